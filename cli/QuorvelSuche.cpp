@@ -1,0 +1,176 @@
+// quorvel-suche: the search of the window program on the command line.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/BuchstabenWerte.h"
+#include "data/Datenbank.h"
+#include "data/Windows1252.h"
+#include "data/ZahlLesen.h"
+#include "search/ErgebnisSpalten.h"
+#include "search/SuchLauf.h"
+
+namespace {
+
+using namespace quorvel;
+
+constexpr const char* kHilfe =
+    "usage: quorvel-suche [--data DIR] --rack TEXT [--mandatory TEXT] [--forbidden TEXT]\n"
+    "                     [--extra TEXT] [--min TEXT] [--maxub TEXT]\n"
+    "\n"
+    "Searches the word list DIR/DB1.txt with the letter values of DIR/Bewertung1.txt and\n"
+    "DIR/Bewertung2.txt (DIR defaults to the current directory) as the window program does.\n"
+    "  --rack TEXT       the letters on the rack (a blank counts as a tile)\n"
+    "  --mandatory TEXT  letters every word must contain (default: none)\n"
+    "  --forbidden TEXT  letters no word may contain (default: none)\n"
+    "  --extra TEXT      letters a word may take from the board (default: 0)\n"
+    "  --min TEXT        the minimum word value (default: 5)\n"
+    "  --maxub TEXT      the highest index of the result buffer before it is halved (default: 500)\n"
+    "\n"
+    "Prints the rows of the result list (word, length, value, letters needed from the board,\n"
+    "rack letters left over, separated by TAB), an empty line, the rows of the words that use\n"
+    "up the rack, an empty line, and the number of words found.\n";
+
+struct Fehler {
+    std::string meldung;
+};
+
+[[noreturn]] void Abbruch(const std::string& meldung) {
+    throw Fehler{meldung};
+}
+
+// Reads a data file without creating it, unlike the window program's start-up.
+Text DatenDateiLesen(const std::string& pfad) {
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) Abbruch("cannot read the data file '" + pfad + "'");
+    struct stat info {};
+    const bool regulär = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    Text text;
+    bool gut = regulär;
+    if (gut) {
+        text.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t gelesen = 0;
+        while (gut && gelesen < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + gelesen, text.size() - gelesen);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) gut = false;
+            if (n <= 0) break;
+            gelesen += static_cast<std::size_t>(n);
+        }
+        text.resize(gelesen);
+    }
+    ::close(fd);
+    if (!gut) Abbruch("cannot read the data file '" + pfad + "'" + (regulär ? "" : ": not a regular file"));
+    return text;
+}
+
+Text FeldText(const std::string& option, const std::string& utf8) {
+    const Utf8Umwandlung u = AusUtf8(utf8);
+    if (u.fehlerStelle)
+        Abbruch("the value of " + option + " holds a character that has no Windows-1252 byte (at byte " +
+                std::to_string(*u.fehlerStelle + 1) + ")");
+    return u.text;
+}
+
+std::int16_t Int16Feld(const std::string& option, const Text& text) {
+    const auto zahl = Int16Lesen(text);
+    if (!zahl) Abbruch("the value of " + option + " does not fit the range -32768 to 32767");
+    return *zahl;
+}
+
+std::string ZeileUtf8(const Zeile& zeile) {
+    std::string aus;
+    for (std::size_t s = 0; s < zeile.size(); ++s) {
+        if (s > 0) aus += '\t';
+        aus += NachUtf8(zeile[s]);
+    }
+    return aus;
+}
+
+int Ausführen(int argc, char** argv) {
+    std::map<std::string, std::string> werte = {{"--data", "."},  {"--mandatory", ""}, {"--forbidden", ""},
+                                                {"--extra", "0"}, {"--min", "5"},      {"--maxub", "500"}};
+    bool rackGegeben = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kHilfe;
+            return 0;
+        }
+        std::optional<std::string> wert;
+        if (const auto gleich = arg.find('='); arg.rfind("--", 0) == 0 && gleich != std::string::npos) {
+            wert = arg.substr(gleich + 1);
+            arg = arg.substr(0, gleich);
+        }
+        if (arg != "--rack" && !werte.count(arg)) Abbruch("unknown option '" + arg + "' (see --help)");
+        if (!wert) {
+            if (i + 1 >= argc) Abbruch("the option " + arg + " needs a value");
+            wert = argv[++i];
+        }
+        werte[arg] = *wert;
+        if (arg == "--rack") rackGegeben = true;
+    }
+    if (!rackGegeben) Abbruch("the rack is missing: give it with --rack TEXT");
+
+    SuchAnfrage anfrage;
+    anfrage.buchstaben = FeldText("--rack", werte["--rack"]);
+    anfrage.pflichtbuchstaben = FeldText("--mandatory", werte["--mandatory"]);
+    anfrage.verboteneBuchstaben = FeldText("--forbidden", werte["--forbidden"]);
+    anfrage.zusatzbuchstaben = FeldText("--extra", werte["--extra"]);
+    std::int16_t mindestWert = Int16Feld("--min", FeldText("--min", werte["--min"]));
+    const std::int16_t maxUB = Int16Feld("--maxub", FeldText("--maxub", werte["--maxub"]));
+
+    std::string ordner = werte["--data"];
+    if (!ordner.empty() && ordner.back() != '/') ordner += '/';
+    const Datenbank datenbank = Datenbank::AusText(DatenDateiLesen(ordner + "DB1.txt"));
+    const BuchstabenWerte bewertung =
+        BewertungsFeldAusTexten(DatenDateiLesen(ordner + "Bewertung1.txt"), DatenDateiLesen(ordner + "Bewertung2.txt"));
+    const SuchIndex index(datenbank, bewertung);
+
+    SuchRückrufe rückrufe;
+    rückrufe.mindestWert = [&] { return mindestWert; };
+    rückrufe.maxUB = [&] { return maxUB; };
+    rückrufe.sucheAbbrechen = [] { return false; };
+    rückrufe.anzeigeAktualisierenHolen = [] { return false; };
+    // The minimum field's change handling: a number out of range leaves the old value.
+    rückrufe.mindestWertZeigen = [&](const Text& text) {
+        if (const auto zahl = Int16Lesen(text)) mindestWert = *zahl;
+    };
+    const SuchErgebnis ergebnis = SucheAusführen(anfrage, datenbank, index, rückrufe);
+
+    const RackLesen rack = [&] { return anfrage.buchstaben; };
+    std::string aus;
+    for (const ErgebnisFeld* feld : {&ergebnis.ergebnisFeld, &ergebnis.bonusFeld}) {
+        ErgebnisTabelle liste;
+        if (feld == &ergebnis.ergebnisFeld || ergebnis.bonusGefunden)
+            ListeFüllen(liste, WörterHolen(*feld, datenbank), bewertung, rack);
+        for (const Zeile& z : liste.AlleZeilen())
+            aus += ZeileUtf8(z) + '\n';
+        aus += '\n';
+    }
+    aus += std::to_string(ergebnis.gefunden) + NachUtf8(" W\xF6rter gefunden") + '\n';
+    std::fwrite(aus.data(), 1, aus.size(), stdout);
+    if (std::fflush(stdout) != 0) Abbruch("cannot write the results");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Ausführen(argc, argv);
+    } catch (const Fehler& f) {
+        std::cerr << "quorvel-suche: " << f.meldung << '\n';
+    } catch (const std::exception& e) {
+        std::cerr << "quorvel-suche: " << e.what() << '\n';
+    }
+    return 2;
+}

@@ -1,0 +1,40 @@
+#include "data/BuchstabenWerte.h"
+
+#include "data/Dateien.h"
+#include "data/ZahlLesen.h"
+#include "data/Zeilen.h"
+
+namespace quorvel {
+
+void BuchstabenWerte::Setzen(std::uint8_t k, double wert) {
+    werte_[k] = wert;
+    belegt_[k] = true;
+    for (int b = 0; b < 256; ++b)
+        if (GrossZeichen(static_cast<std::uint8_t>(b)) == k) jeByte_[b] = wert;
+}
+
+std::int16_t WortBewertungRunden(double summe) {
+    return AufInt16Runden(summe).value_or(0);
+}
+
+BuchstabenWerte BewertungsFeldAusTexten(std::string_view buchstaben, std::string_view werte) {
+    BuchstabenWerte tabelle;
+    const auto l1 = ZeilenTeilen(buchstaben);
+    const auto l2 = ZeilenTeilen(werte);
+    for (std::size_t i = 0; i < l1.size(); ++i) {
+        if (l1[i].empty()) continue;
+        const std::uint8_t k = GrossZeichen(static_cast<std::uint8_t>(l1[i][0]));
+        if (i >= l2.size()) continue;
+        // An overflowing number fails the assignment: the entry keeps what it had.
+        if (const auto wert = ZahlLesen(l2[i])) tabelle.Setzen(k, *wert);
+    }
+    return tabelle;
+}
+
+BuchstabenWerte BewertungsFeldLaden(const std::string& buchstabenPfad, const std::string& wertePfad) {
+    const Text t1 = DateiLesen(buchstabenPfad);
+    const Text t2 = DateiLesen(wertePfad);
+    return BewertungsFeldAusTexten(t1, t2);
+}
+
+}  // namespace quorvel

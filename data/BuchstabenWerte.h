@@ -1,0 +1,48 @@
+#pragma once
+// The points of each letter and the value of a word.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/Text.h"
+
+namespace quorvel {
+
+class BuchstabenWerte {
+public:
+    // Entry k (an upper-cased code) gets a value; every byte that upper-cases to k follows it.
+    void Setzen(std::uint8_t k, double wert);
+    bool HatWert(std::uint8_t k) const { return belegt_[k]; }
+    double Wert(std::uint8_t k) const { return werte_[k]; }
+    // The value a byte adds to a word, its case folded; 0 where no value was given.
+    double JeByte(std::uint8_t b) const { return jeByte_[b]; }
+
+private:
+    std::array<double, 256> werte_{};
+    std::array<bool, 256> belegt_{};
+    std::array<double, 256> jeByte_{};
+};
+
+// Pairs letter line i with value line i; the texts are the two files' contents.
+BuchstabenWerte BewertungsFeldAusTexten(std::string_view buchstaben, std::string_view werte);
+
+// Reads both files (by default the bare names in the current directory).
+BuchstabenWerte BewertungsFeldLaden(const std::string& buchstabenPfad = "Bewertung1.txt",
+                                    const std::string& wertePfad = "Bewertung2.txt");
+
+std::int16_t WortBewertungRunden(double summe);
+
+// The sum of the letter values, rounded half to even; 0 when outside 16 bits.
+inline std::int16_t WortBewertung(const BuchstabenWerte& werte, std::string_view wort) {
+    double summe = 0;
+    for (char c : wort)
+        summe += werte.JeByte(static_cast<std::uint8_t>(c));
+    // The common case, a whole sum in range, needs no rounding.
+    if (summe >= -32768.0 && summe <= 32767.0 && summe == static_cast<double>(static_cast<std::int32_t>(summe)))
+        return static_cast<std::int16_t>(summe);
+    return WortBewertungRunden(summe);
+}
+
+}  // namespace quorvel

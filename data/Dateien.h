@@ -1,0 +1,21 @@
+#pragma once
+// Whole-file text access. Paths are the operating system's own bytes; contents are
+// Windows-1252 bytes, one character per byte.
+
+#include <string>
+
+#include "data/Text.h"
+
+namespace quorvel {
+
+// The whole file, or the empty text when it cannot be opened or read. A missing file in a
+// folder that allows it is created empty, as the open for reading and writing does.
+Text DateiLesen(const std::string& pfad);
+
+// Replaces the file by the text; failures are silent.
+void DateiSchreiben(const Text& text, const std::string& pfad);
+
+// A file or a folder of that name exists.
+bool DateiExistiert(const std::string& pfad);
+
+}  // namespace quorvel

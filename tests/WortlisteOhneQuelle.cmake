@@ -1,0 +1,22 @@
+file(REMOVE_RECURSE "${ZIEL}")
+file(MAKE_DIRECTORY "${ZIEL}")
+execute_process(COMMAND "${PROGRAMM}" "${ZIEL}/fehlt.txt" "${ZIEL}/DB1.txt"
+                RESULT_VARIABLE rc ERROR_VARIABLE fehler)
+if(rc EQUAL 0 OR NOT fehler MATCHES "cannot read")
+  message(FATAL_ERROR "expected a clear failure, got rc=${rc}: ${fehler}")
+endif()
+if(EXISTS "${ZIEL}/DB1.txt")
+  message(FATAL_ERROR "an empty DB1.txt was left behind")
+endif()
+# A source of ß, accents, abbreviations, non-letters and duplicates.
+file(WRITE "${ZIEL}/quelle.txt" "Straße\nCafé\nABC\nx\nHaus\nhaus\nE-Mail\nO'Neill\n3D\nÄrger\nMäuse\nSchloß\nSchloss\nKnödel\nzwölfbuchstabenlangwort\n")
+execute_process(COMMAND "${PROGRAMM}" "${ZIEL}/quelle.txt" "${ZIEL}/DB1.txt" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "building from a small source failed")
+endif()
+file(READ "${ZIEL}/DB1.txt" hex HEX)
+# STRASSE CAFE HAUS ÄRGER MÄUSE SCHLOSS KNÖDEL, each with CR LF
+set(erwartet "535452415353450d0a434146450d0a484155530d0ac4524745520d0a4dc45553450d0a5343484c4f53530d0a4b4ed644454c0d0a")
+if(NOT hex STREQUAL erwartet)
+  message(FATAL_ERROR "unexpected list:\n${hex}\nexpected\n${erwartet}")
+endif()
