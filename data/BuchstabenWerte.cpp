@@ -25,8 +25,7 @@ BuchstabenWerte BewertungsFeldAusTexten(std::string_view buchstaben, std::string
         if (l1[i].empty()) continue;
         const std::uint8_t k = GrossZeichen(static_cast<std::uint8_t>(l1[i][0]));
         if (i >= l2.size()) continue;
-        // An overflowing number fails the assignment: the entry keeps what it had.
-        if (const auto wert = ZahlLesen(l2[i])) tabelle.Setzen(k, *wert);
+        tabelle.Setzen(k, ZahlLesen(l2[i]));
     }
     return tabelle;
 }

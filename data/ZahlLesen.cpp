@@ -2,7 +2,6 @@
 
 #include <locale.h>
 
-#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -26,29 +25,26 @@ int HexWert(char c) {
     return -1;
 }
 
-std::optional<double> GanzzahlLesen(const std::string& t, std::size_t p, int basis) {
+double GanzzahlLesen(const std::string& t, std::size_t p, int basis) {
     double wert = 0;
     for (; p < t.size(); ++p) {
         const int z = HexWert(t[p]);
         if (z < 0 || z >= basis) break;
         wert = wert * basis + z;
     }
-    if (std::isinf(wert)) return std::nullopt;
     return wert;
 }
 
-double CStrtod(const char* s, bool& überlauf) {
+// Correctly rounded; out of range gives an infinity, below it 0 or a subnormal.
+double CStrtod(const char* s) {
     // The C locale keeps '.' as the decimal point whatever the user's locale.
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    errno = 0;
-    const double d = strtod_l(s, nullptr, cLocale);
-    überlauf = errno == ERANGE && std::isinf(d);
-    return d;
+    return strtod_l(s, nullptr, cLocale);
 }
 
 }  // namespace
 
-std::optional<double> ZahlLesen(std::string_view text) {
+double ZahlLesen(std::string_view text) {
     std::string t;
     t.reserve(text.size());
     for (char c : text)
@@ -82,10 +78,7 @@ std::optional<double> ZahlLesen(std::string_view text) {
             zahl += exponent;
         }
     }
-    bool überlauf = false;
-    const double d = CStrtod(zahl.c_str(), überlauf);
-    if (überlauf) return std::nullopt;
-    return d;
+    return CStrtod(zahl.c_str());
 }
 
 std::optional<std::int16_t> AufInt16Runden(double wert) {
@@ -96,11 +89,6 @@ std::optional<std::int16_t> AufInt16Runden(double wert) {
     if (rest > 0.5 || (rest == 0.5 && std::fmod(unten, 2.0) != 0.0)) gerundet = unten + 1;
     if (gerundet < -32768.0 || gerundet > 32767.0) return std::nullopt;
     return static_cast<std::int16_t>(gerundet);
-}
-
-std::optional<std::int16_t> AufInt16Runden(std::optional<double> wert) {
-    if (!wert) return std::nullopt;
-    return AufInt16Runden(*wert);
 }
 
 }  // namespace quorvel

@@ -9,12 +9,11 @@ namespace quorvel {
 
 // Blanks, tabs and line feeds are skipped anywhere; then an optional sign, digits with at most
 // one '.', an optional exponent (E or D), or an &H / &O integer. A text without a leading number
-// gives 0. Nothing is returned when the number is too large for a double (an overflow).
-std::optional<double> ZahlLesen(std::string_view text);
+// gives 0. A number beyond the range of a double reads as an infinity.
+double ZahlLesen(std::string_view text);
 
 // To the nearest integer, halves to the even neighbour; nothing outside -32768..32767.
 std::optional<std::int16_t> AufInt16Runden(double wert);
-std::optional<std::int16_t> AufInt16Runden(std::optional<double> wert);
 
 // The conversion of the number fields: leading number, rounded to 16 bits.
 inline std::optional<std::int16_t> Int16Lesen(std::string_view text) {

@@ -22,7 +22,7 @@ struct SuchEingaben {
     Text rack;          // upper-cased, blanks kept
     Text pflicht;       // upper-cased, blanks removed
     Text verboten;      // upper-cased, blanks removed
-    double zusatz = 0;  // the leading number; 0 when it overflows
+    double zusatz = 0;  // the leading number
 };
 
 SuchEingaben SuchEingabenLesen(const SuchAnfrage& anfrage);

@@ -20,8 +20,7 @@ SuchEingaben SuchEingabenLesen(const SuchAnfrage& anfrage) {
     };
     e.pflicht = ohneLeerzeichen(GrossSchreiben(anfrage.pflichtbuchstaben));
     e.verboten = ohneLeerzeichen(GrossSchreiben(anfrage.verboteneBuchstaben));
-    // An overflowing number fails the assignment; the allowance keeps its start value 0.
-    e.zusatz = ZahlLesen(anfrage.zusatzbuchstaben).value_or(0.0);
+    e.zusatz = ZahlLesen(anfrage.zusatzbuchstaben);
     return e;
 }
 

@@ -48,8 +48,7 @@ Ergebnis Suche(const SuchAnfrage& anfrage, const Datenbank& datenbank, const Buc
     Ergebnis ergebnis;
     Feld feld{std::nullopt};
     Feld bonus{std::nullopt};
-    double zusatz = 0;
-    if (const auto z = ZahlLesen(anfrage.zusatzbuchstaben)) zusatz = *z;
+    const double zusatz = ZahlLesen(anfrage.zusatzbuchstaben);
     const Text rack = GrossSchreiben(anfrage.buchstaben);
     Text pflicht, verboten;
     for (const char c : GrossSchreiben(anfrage.pflichtbuchstaben))

@@ -57,27 +57,27 @@ TEST(ZahlLesen, FuehrendeZahl) {
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
-        const auto z = ZahlLesen(f.text);
-        ASSERT_TRUE(z.has_value());
-        EXPECT_DOUBLE_EQ(*z, f.zahl);
+        EXPECT_DOUBLE_EQ(ZahlLesen(f.text), f.zahl);
     }
 }
 
-TEST(ZahlLesen, UeberlaufGibtNichts) {
+TEST(ZahlLesen, JenseitsDesBereichsUnendlich) {
     for (const std::string& t :
          std::vector<std::string>{"1e309", "-1e400", "1e99999999999999999999", std::string(401, '9')}) {
         SCOPED_TRACE(t);
-        EXPECT_FALSE(ZahlLesen(t).has_value());
+        EXPECT_TRUE(std::isinf(ZahlLesen(t)));
     }
-    EXPECT_DOUBLE_EQ(*ZahlLesen("1e308"), 1e308);
-    EXPECT_DOUBLE_EQ(*ZahlLesen("0e99999999"), 0);
+    EXPECT_LT(ZahlLesen("-1e400"), 0);
+    EXPECT_DOUBLE_EQ(ZahlLesen("1e308"), 1e308);
+    EXPECT_DOUBLE_EQ(ZahlLesen("0e99999999"), 0);
+    EXPECT_TRUE(std::isinf(ZahlLesen("&H" + std::string(300, 'F'))));
 }
 
 TEST(ZahlLesen, LangeEingabenEndenRasch) {
     // A megabyte of digits or exponent must neither crash nor take noticeable time.
-    EXPECT_FALSE(ZahlLesen(std::string(1 << 20, '7')).has_value());
-    EXPECT_DOUBLE_EQ(*ZahlLesen("1e-" + std::string(1 << 20, '9')), 0);
-    EXPECT_DOUBLE_EQ(*ZahlLesen(std::string(1 << 20, ' ') + "4"), 4);
+    EXPECT_TRUE(std::isinf(ZahlLesen(std::string(1 << 20, '7'))));
+    EXPECT_DOUBLE_EQ(ZahlLesen("1e-" + std::string(1 << 20, '9')), 0);
+    EXPECT_DOUBLE_EQ(ZahlLesen(std::string(1 << 20, ' ') + "4"), 4);
 }
 
 TEST(AufInt16Runden, HalbeZurGeradenZahl) {
@@ -109,9 +109,9 @@ TEST(AufInt16Runden, HalbeZurGeradenZahl) {
     };
     for (const Fall& f : fälle)
         EXPECT_EQ(AufInt16Runden(f.wert), f.ergebnis) << f.wert;
-    EXPECT_EQ(AufInt16Runden(std::optional<double>()), std::nullopt);
     EXPECT_EQ(Int16Lesen("500"), 500);
     EXPECT_EQ(Int16Lesen("1e9"), std::nullopt);
+    EXPECT_EQ(Int16Lesen("1e999"), std::nullopt);
     EXPECT_EQ(Int16Lesen("x"), 0);
 }
 
