@@ -1,5 +1,7 @@
 #include "data/BuchstabenWerte.h"
 
+#include <cmath>
+
 #include "data/Dateien.h"
 #include "data/ZahlLesen.h"
 #include "data/Zeilen.h"
@@ -11,6 +13,12 @@ void BuchstabenWerte::Setzen(std::uint8_t k, double wert) {
     belegt_[k] = true;
     for (int b = 0; b < 256; ++b)
         if (GrossZeichen(static_cast<std::uint8_t>(b)) == k) jeByte_[b] = wert;
+    // Sums of up to 2^31 bytes of at most 2^20 each stay below 2^53, where doubles are exact.
+    ganzzahlig_ = true;
+    for (const double v : werte_)
+        if (!(v == std::floor(v) && std::fabs(v) <= 1048576.0)) ganzzahlig_ = false;
+    for (int b = 0; b < 256; ++b)
+        jeByteGanz_[b] = ganzzahlig_ ? static_cast<std::int32_t>(jeByte_[b]) : 0;
 }
 
 std::int16_t WortBewertungRunden(double summe) {

@@ -18,11 +18,17 @@ public:
     double Wert(std::uint8_t k) const { return werte_[k]; }
     // The value a byte adds to a word, its case folded; 0 where no value was given.
     double JeByte(std::uint8_t b) const { return jeByte_[b]; }
+    // True when every value is a whole number small enough that an integer sum of any word
+    // equals the sum in doubles: then JeByteGanz holds the same values.
+    bool Ganzzahlig() const { return ganzzahlig_; }
+    std::int32_t JeByteGanz(std::uint8_t b) const { return jeByteGanz_[b]; }
 
 private:
     std::array<double, 256> werte_{};
     std::array<bool, 256> belegt_{};
     std::array<double, 256> jeByte_{};
+    std::array<std::int32_t, 256> jeByteGanz_{};
+    bool ganzzahlig_ = true;
 };
 
 // Pairs letter line i with value line i; the texts are the two files' contents.
@@ -36,6 +42,12 @@ std::int16_t WortBewertungRunden(double summe);
 
 // The sum of the letter values, rounded half to even; 0 when outside 16 bits.
 inline std::int16_t WortBewertung(const BuchstabenWerte& werte, std::string_view wort) {
+    if (werte.Ganzzahlig()) {
+        std::int64_t ganz = 0;
+        for (char c : wort)
+            ganz += werte.JeByteGanz(static_cast<std::uint8_t>(c));
+        return ganz >= -32768 && ganz <= 32767 ? static_cast<std::int16_t>(ganz) : 0;
+    }
     double summe = 0;
     for (char c : wort)
         summe += werte.JeByte(static_cast<std::uint8_t>(c));

@@ -12,6 +12,7 @@ Datenbank Datenbank::AusText(Text text) {
     db.puffer_ = std::move(text);
     const char* anfang = db.puffer_.data();
     const std::size_t laenge = db.puffer_.size();
+    db.anfänge_.reserve(laenge / 8 + 2);  // about the shortest common line of a word list
     db.anfänge_.push_back(0);
     std::size_t p = 0;
     while (p + 1 < laenge) {

@@ -1,6 +1,7 @@
 #include "results/Zeilenvergleich.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -89,13 +90,57 @@ std::int32_t ZeilenVergleichen(const ErgebnisTabelle& liste, std::size_t zeile1,
     return 0;
 }
 
+namespace {
+
+// Each byte's place in Unicode order, so that bytes compared as ranks compare as characters.
+std::array<std::uint8_t, 256> RangTabelle() {
+    std::array<std::uint8_t, 256> bytes{};
+    for (int b = 0; b < 256; ++b)
+        bytes[b] = static_cast<std::uint8_t>(b);
+    std::sort(bytes.begin(), bytes.end(),
+              [](std::uint8_t x, std::uint8_t y) { return UnicodeVonByte(x) < UnicodeVonByte(y); });
+    std::array<std::uint8_t, 256> rang{};
+    for (int r = 0; r < 256; ++r)
+        rang[bytes[r]] = static_cast<std::uint8_t>(r);
+    return rang;
+}
+
+// What ZeilenVergleichen compares, worked out once per row.
+struct SortierSchlüssel {
+    std::string rang;            // the cell by character rank
+    std::optional<double> zahl;  // for the number comparison
+};
+
+}  // namespace
+
 void ListeSortieren(ErgebnisTabelle& liste, std::int32_t spalte, std::int32_t sortierTyp, std::int32_t richtung) {
+    if (sortierTyp != kSortierTypText && sortierTyp != kSortierTypZahl) return;  // every pair compares equal
+    static const std::array<std::uint8_t, 256> rangJeByte = RangTabelle();
     const SortierInfo info{0, spalte, sortierTyp, richtung};
-    std::vector<std::size_t> reihenfolge(liste.Anzahl());
+    const std::size_t n = liste.Anzahl();
+    std::vector<SortierSchlüssel> schlüssel(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view zelle = ZellenSicht(liste, info, i);
+        schlüssel[i].rang.resize(zelle.size());
+        for (std::size_t k = 0; k < zelle.size(); ++k)
+            schlüssel[i].rang[k] = static_cast<char>(rangJeByte[static_cast<std::uint8_t>(zelle[k])]);
+        if (sortierTyp == kSortierTypZahl) schlüssel[i].zahl = DezimalZahl(zelle);
+    }
+    // -1 of ZeilenVergleichen, from the keys: identical texts are equal, and so are two texts
+    // of one numeric value, which answer +1 both ways.
+    auto vorher = [&](std::size_t a, std::size_t b) {
+        const SortierSchlüssel& x = schlüssel[a];
+        const SortierSchlüssel& y = schlüssel[b];
+        int c;
+        if (sortierTyp == kSortierTypZahl && (x.zahl || y.zahl))
+            c = x.zahl && y.zahl ? (*x.zahl < *y.zahl ? -1 : *x.zahl > *y.zahl ? 1 : 0) : x.zahl ? -1 : 1;
+        else
+            c = x.rang.compare(y.rang);
+        return richtung == 0 ? c < 0 : c > 0;
+    };
+    std::vector<std::size_t> reihenfolge(n);
     std::iota(reihenfolge.begin(), reihenfolge.end(), std::size_t{0});
-    // "-1" alone is a strict weak order: two texts of one numeric value answer +1 both ways.
-    std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
-                     [&](std::size_t a, std::size_t b) { return ZeilenVergleichen(liste, a, b, info) < 0; });
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), vorher);
     liste.Umordnen(reihenfolge);
 }
 

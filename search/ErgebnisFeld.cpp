@@ -30,34 +30,38 @@ void FeldNachWertSortieren(ErgebnisFeld& feld) {
     const std::size_t n = e.size();
     if (n < 2) return;
 
-    // A tournament tree over the positions; each node holds the leftmost position of the
-    // largest value below it. Positions already placed drop out with the lowest key.
-    constexpr std::int32_t kFort = std::numeric_limits<std::int32_t>::min();
+    // A tournament tree over the positions. A key holds the value above the inverted position,
+    // so the largest key is the leftmost of the largest values; a placed position drops out
+    // with key 0, below every real key.
+    auto schlüssel = [](std::int16_t wert, std::size_t pos) {
+        return (static_cast<std::uint64_t>(static_cast<std::int32_t>(wert) + 32768) << 32) |
+               (0xFFFFFFFFu - static_cast<std::uint32_t>(pos));
+    };
     std::size_t blätter = 1;
     while (blätter < n)
         blätter *= 2;
-    std::vector<std::int32_t> schlüssel(blätter, kFort);
+    std::vector<std::uint64_t> baum(2 * blätter, 0);
     for (std::size_t i = 0; i < n; ++i)
-        schlüssel[i] = w[i];
-    std::vector<std::uint32_t> baum(2 * blätter);
-    for (std::size_t i = 0; i < blätter; ++i)
-        baum[blätter + i] = static_cast<std::uint32_t>(i);
-    auto besser = [&](std::uint32_t a, std::uint32_t b) { return schlüssel[a] >= schlüssel[b] ? a : b; };
+        baum[blätter + i] = schlüssel(w[i], i);
     for (std::size_t k = blätter - 1; k >= 1; --k)
-        baum[k] = besser(baum[2 * k], baum[2 * k + 1]);
-    auto erneuern = [&](std::size_t pos) {
-        for (std::size_t k = (blätter + pos) / 2; k >= 1; k /= 2)
-            baum[k] = besser(baum[2 * k], baum[2 * k + 1]);
+        baum[k] = std::max(baum[2 * k], baum[2 * k + 1]);
+    auto setzen = [&](std::size_t pos, std::uint64_t wert) {
+        std::size_t k = blätter + pos;
+        baum[k] = wert;
+        for (; k > 1; k /= 2) {
+            wert = std::max(wert, baum[k ^ 1]);
+            baum[k / 2] = wert;
+        }
     };
 
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        const std::size_t best = baum[1];
-        std::swap(e[i], e[best]);
-        std::swap(w[i], w[best]);
-        schlüssel[best] = w[best];
-        schlüssel[i] = kFort;
-        erneuern(best);
-        erneuern(i);
+        const std::size_t best = 0xFFFFFFFFu - static_cast<std::uint32_t>(baum[1]);
+        if (best != i) {
+            std::swap(e[i], e[best]);
+            std::swap(w[i], w[best]);
+            setzen(best, schlüssel(w[best], best));
+        }
+        setzen(i, 0);
     }
 }
 

@@ -22,24 +22,24 @@ inline std::uint32_t BuchstabenBit(std::uint8_t grossByte) {
     return 1u << (29 + grossByte % 3);
 }
 
-struct WortMerkmal {
-    std::uint32_t maske;  // the bits of the upper-cased word's letters
-    std::int16_t wert;    // WortBewertung of the entry
-    std::uint16_t länge;  // the length, kLängeVoll for 65535 and above
-};
-
+// Lengths from this one on are stored as this value; the loop then asks the list.
 inline constexpr std::uint16_t kLängeVoll = 0xFFFF;
 
+// Separate arrays, so the cheap tests of a block of words run over tightly packed data.
 class SuchIndex {
 public:
     SuchIndex() = default;
     SuchIndex(const Datenbank& datenbank, const BuchstabenWerte& werte);
 
-    const std::vector<WortMerkmal>& Merkmale() const { return merkmale_; }
-    std::size_t Anzahl() const { return merkmale_.size(); }
+    std::size_t Anzahl() const { return längen_.size(); }
+    const std::uint32_t* Masken() const { return masken_.data(); }  // bits of the upper-cased letters
+    const std::int16_t* Werte() const { return werte_.data(); }     // WortBewertung of each entry
+    const std::uint16_t* Längen() const { return längen_.data(); }  // saturated at kLängeVoll
 
 private:
-    std::vector<WortMerkmal> merkmale_;
+    std::vector<std::uint32_t> masken_;
+    std::vector<std::int16_t> werte_;
+    std::vector<std::uint16_t> längen_;
 };
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "data/ZahlLesen.h"
@@ -37,6 +38,58 @@ bool EnthältGross(std::string_view wort, std::uint8_t zeichen) {
     return false;
 }
 
+bool AlleEnthalten(std::string_view wort, const Text& zeichen) {
+    for (const char c : zeichen)
+        if (!EnthältGross(wort, static_cast<std::uint8_t>(c))) return false;
+    return true;
+}
+
+bool EinesEnthalten(std::string_view wort, const Text& zeichen) {
+    for (const char c : zeichen)
+        if (EnthältGross(wort, static_cast<std::uint8_t>(c))) return true;
+    return false;
+}
+
+// The tests that need neither the word's letters nor the live minimum: the length, the bits
+// of the mandatory letters, the named forbidden letters, and enough letters on the rack.
+struct Vorfilter {
+    std::uint16_t längeMax = 0;
+    std::uint32_t pflichtMaske = 0;
+    std::uint32_t verbotenEindeutig = 0;
+    std::uint32_t rackFehlt = ~0u;  // the bits no rack letter has
+    std::int64_t fehlendMax = 0;    // each such bit in a word is at least one missing letter
+
+    template <int K>  // K clears allowed bits one by one; -1 counts them
+    void Block(const std::uint16_t* längen, const std::uint32_t* masken, std::size_t n, std::uint8_t* aus) const {
+        for (std::size_t j = 0; j < n; ++j) {
+            const std::uint32_t m = masken[j];
+            std::uint32_t x = m & rackFehlt;
+            bool wenige;
+            if constexpr (K < 0) {
+                wenige = std::popcount(x) <= fehlendMax;
+            } else {
+                for (int k = 0; k < K; ++k)
+                    x &= x - 1;
+                wenige = x == 0;
+            }
+            aus[j] = static_cast<std::uint8_t>((längen[j] <= längeMax) & ((m & pflichtMaske) == pflichtMaske) &
+                                               ((m & verbotenEindeutig) == 0) & wenige);
+        }
+    }
+    void Anwenden(const std::uint16_t* längen, const std::uint32_t* masken, std::size_t n, std::uint8_t* aus) const {
+        switch (fehlendMax) {
+            case 0:
+                return Block<0>(längen, masken, n, aus);
+            case 1:
+                return Block<1>(längen, masken, n, aus);
+            case 2:
+                return Block<2>(längen, masken, n, aus);
+            default:
+                return Block<-1>(längen, masken, n, aus);
+        }
+    }
+};
+
 // The letters of a filter, with the bits that decide it without looking at the word.
 struct Filter {
     Text zeichen;
@@ -53,12 +106,29 @@ struct Filter {
 
 // Letters of the rack still free, counted per upper-cased byte; a generation stamp resets the
 // counts of the previous word without touching all 256 entries.
+// The place of each byte, case folded, among the letters with a bit of their own.
+constexpr std::array<std::uint8_t, 256> PlätzeBauen() {
+    std::array<std::uint8_t, 256> p{};
+    for (int b = 0; b < 256; ++b) {
+        const std::uint8_t g = GrossTabelle[b];
+        p[b] = g >= 'A' && g <= 'Z' ? g - 'A' : g == 0xC4 ? 26 : g == 0xD6 ? 27 : g == 0xDC ? 28 : 29;
+    }
+    return p;
+}
+constexpr std::array<std::uint8_t, 256> kBuchstabenPlatz = PlätzeBauen();
+
 class RackZähler {
 public:
+    using Buchstaben = std::array<std::uint32_t, 32>;
+
     explicit RackZähler(const Text& rack) {
-        for (const char c : rack)
+        for (const char c : rack) {
             ++imRack_[static_cast<std::uint8_t>(c)];
+            const std::uint8_t platz = kBuchstabenPlatz[static_cast<std::uint8_t>(c)];
+            if (platz < 29) ++buchstaben_[platz];
+        }
     }
+    const Buchstaben& BuchstabenImRack() const { return buchstaben_; }
     void NeuesWort() {
         if (++generation_ == 0) {
             stempel_.fill(0);
@@ -80,6 +150,7 @@ private:
     std::array<std::uint32_t, 256> genommen_{};
     std::array<std::uint32_t, 256> stempel_{};
     std::uint32_t generation_ = 0;
+    Buchstaben buchstaben_{};  // slot 29 and above stay 0
 };
 
 }  // namespace
@@ -99,10 +170,9 @@ SuchErgebnis SucheAusführen(const SuchAnfrage& anfrage, const Datenbank& datenb
     const Filter pflicht(e.pflicht);
     const Filter verboten(e.verboten);
 
-    // Rack letters as bits, for the test that enough of a word's letters could be on the rack.
-    std::uint32_t rackMaske = 0;
+    Vorfilter vor;
     for (const char c : e.rack)
-        rackMaske |= BuchstabenBit(static_cast<std::uint8_t>(c));
+        vor.rackFehlt &= ~BuchstabenBit(static_cast<std::uint8_t>(c));
     RackZähler zähler(e.rack);
     const std::int64_t rackLänge = static_cast<std::int64_t>(e.rack.size());
 
@@ -112,60 +182,69 @@ SuchErgebnis SucheAusführen(const SuchAnfrage& anfrage, const Datenbank& datenb
     const std::int64_t längeMax = std::max<std::int64_t>(2, grenze >= kGross    ? static_cast<std::int64_t>(kGross)
                                                             : grenze <= -kGross ? 0
                                                                                 : static_cast<std::int64_t>(grenze));
+    vor.längeMax = static_cast<std::uint16_t>(std::min<std::int64_t>(längeMax, kLängeVoll));
     // A word is accepted with no letter missing, or with at most this many.
-    const std::int64_t fehlendMax = zusatz >= kGross ? static_cast<std::int64_t>(kGross)
-                                    : zusatz < 0     ? 0
-                                                     : static_cast<std::int64_t>(std::floor(zusatz));
+    vor.fehlendMax = zusatz >= kGross ? static_cast<std::int64_t>(kGross)
+                     : zusatz < 0     ? 0
+                                      : static_cast<std::int64_t>(std::floor(zusatz));
+    vor.pflichtMaske = pflicht.maske;
+    vor.verbotenEindeutig = verboten.maske & kEindeutigeBits;
+    const std::uint32_t verbotenGeteilt = verboten.maske & ~kEindeutigeBits;
 
     std::int16_t mindestWert = r.mindestWert();
     std::int16_t maxUB = r.maxUB();
     bool abbrechen = r.sucheAbbrechen();
 
-    const auto& merkmale = index.Merkmale();
+    const std::int16_t* werte = index.Werte();
+    const std::uint32_t* masken = index.Masken();
     const std::ptrdiff_t letzter = datenbank.HöchsterIndex();
-    int bisPause = kWörterJePause;
+    const std::size_t anzahl = datenbank.Anzahl();
     std::int64_t bytesBisPause = kBytesJePause;
 
-    for (std::ptrdiff_t i = 0; i <= letzter; ++i) {
-        if (abbrechen) break;
-        const WortMerkmal m = merkmale[static_cast<std::size_t>(i)];
-        do {
-            if (m.länge > längeMax) {
-                if (m.länge != kLängeVoll ||
-                    static_cast<std::int64_t>(datenbank.Eintrag(static_cast<std::size_t>(i)).size()) > längeMax)
-                    break;
-            }
-            if ((m.maske & pflicht.maske) != pflicht.maske) break;
-            const std::string_view wort = datenbank.Eintrag(static_cast<std::size_t>(i));
-            if (!pflicht.eindeutig) {
-                bytesBisPause -= static_cast<std::int64_t>(wort.size());
-                bool fehlt = false;
-                for (const char c : pflicht.zeichen)
-                    if (!EnthältGross(wort, static_cast<std::uint8_t>(c))) {
-                        fehlt = true;
-                        break;
-                    }
-                if (fehlt) break;
-            }
-            if (const std::uint32_t treffer = m.maske & verboten.maske) {
-                if (treffer & kEindeutigeBits) break;
-                bytesBisPause -= static_cast<std::int64_t>(wort.size());
-                bool gefunden = false;
-                for (const char c : verboten.zeichen)
-                    if (EnthältGross(wort, static_cast<std::uint8_t>(c))) {
-                        gefunden = true;
-                        break;
-                    }
-                if (gefunden) break;
-            }
-            if (m.wert < mindestWert) break;
-            // Each bit of the word that the rack lacks is at least one missing letter.
-            if (std::popcount(m.maske & ~rackMaske) > fehlendMax) break;
+    auto pause = [&](std::size_t i) {
+        bytesBisPause = kBytesJePause;
+        if (r.ereignisseVerarbeiten) r.ereignisseVerarbeiten();
+        if (r.anzeigeAktualisierenHolen && r.anzeigeAktualisierenHolen()) {
+            std::optional<std::int16_t> prozent;
+            if (letzter != 0) prozent = static_cast<std::int16_t>((static_cast<std::int64_t>(i) * 100) / letzter);
+            if (r.anzeigen) r.anzeigen(prozent, uhr() - start, ergebnis.gefunden);
+        }
+        mindestWert = r.mindestWert();
+        maxUB = r.maxUB();
+        abbrechen = r.sucheAbbrechen();
+    };
 
-            std::int64_t passend = 0;
-            std::int64_t fehlend = 0;
+    // Everything but the cheap tests, for one word that passed them.
+    auto wortPrüfen = [&](std::size_t i) {
+        if (werte[i] < mindestWert) return;
+        const std::string_view wort = datenbank.Eintrag(i);
+        if (static_cast<std::int64_t>(wort.size()) > längeMax) return;  // a saturated length
+        if (!pflicht.eindeutig) {
+            bytesBisPause -= static_cast<std::int64_t>(wort.size());
+            if (!AlleEnthalten(wort, pflicht.zeichen)) return;
+        }
+        if (masken[i] & verbotenGeteilt) {
+            bytesBisPause -= static_cast<std::int64_t>(wort.size());
+            if (EinesEnthalten(wort, verboten.zeichen)) return;
+        }
+
+        std::int64_t passend = 0;
+        std::int64_t fehlend = 0;
+        std::size_t k = 0;
+        if ((masken[i] & ~kEindeutigeBits) == 0) {
+            // Only the 29 letters with a bit of their own: a copy of the rack's counts of them.
+            RackZähler::Buchstaben frei = zähler.BuchstabenImRack();
+            for (; k < wort.size(); ++k) {
+                std::uint32_t& n = frei[kBuchstabenPlatz[static_cast<std::uint8_t>(wort[k])]];
+                if (n > 0) {
+                    --n;
+                    ++passend;
+                } else if (++fehlend > zusatz) {
+                    break;
+                }
+            }
+        } else {
             zähler.NeuesWort();
-            std::size_t k = 0;
             for (; k < wort.size(); ++k) {
                 if (zähler.Nehmen(GrossZeichen(static_cast<std::uint8_t>(wort[k])))) {
                     ++passend;
@@ -173,11 +252,11 @@ SuchErgebnis SucheAusführen(const SuchAnfrage& anfrage, const Datenbank& datenb
                     break;
                 }
             }
-            bytesBisPause -= static_cast<std::int64_t>(k);
-            if (!(passend == static_cast<std::int64_t>(wort.size()) || fehlend <= zusatz)) break;
-
+        }
+        bytesBisPause -= static_cast<std::int64_t>(k);
+        if (passend == static_cast<std::int64_t>(wort.size()) || fehlend <= zusatz) {
             ++ergebnis.gefunden;
-            feld.Anhängen(static_cast<std::uint32_t>(i), m.wert);
+            feld.Anhängen(static_cast<std::uint32_t>(i), werte[i]);
             if (feld.HöchsterIndex() > maxUB) {
                 const std::int16_t neu = SchlechteHälfteLöschen(feld);
                 if (r.mindestWertZeigen) r.mindestWertZeigen(std::to_string(neu));
@@ -185,24 +264,42 @@ SuchErgebnis SucheAusführen(const SuchAnfrage& anfrage, const Datenbank& datenb
                 maxUB = r.maxUB();
             }
             if (passend == rackLänge) {
-                bonus.Anhängen(static_cast<std::uint32_t>(i), m.wert);
+                bonus.Anhängen(static_cast<std::uint32_t>(i), werte[i]);
                 ergebnis.bonusGefunden = true;
             }
-        } while (false);
-
-        if (--bisPause <= 0 || bytesBisPause <= 0) {
-            bisPause = kWörterJePause;
-            bytesBisPause = kBytesJePause;
-            if (r.ereignisseVerarbeiten) r.ereignisseVerarbeiten();
-            if (r.anzeigeAktualisierenHolen && r.anzeigeAktualisierenHolen()) {
-                std::optional<std::int16_t> prozent;
-                if (letzter != 0) prozent = static_cast<std::int16_t>((static_cast<std::int64_t>(i) * 100) / letzter);
-                if (r.anzeigen) r.anzeigen(prozent, uhr() - start, ergebnis.gefunden);
-            }
-            mindestWert = r.mindestWert();
-            maxUB = r.maxUB();
-            abbrechen = r.sucheAbbrechen();
         }
+    };
+
+    // Blocks of kWörterJePause words: the cheap tests for the whole block first, then the
+    // rest for the few words left, in list order. The cheap tests depend only on this
+    // search's inputs, so a pause inside a block leaves them valid.
+    alignas(8) std::uint8_t kandidat[kWörterJePause + 8];
+    std::size_t zuletztPausiert = SIZE_MAX;
+    for (std::size_t basis = 0; basis < anzahl && !abbrechen; basis += kWörterJePause) {
+        const std::size_t n = std::min<std::size_t>(kWörterJePause, anzahl - basis);
+        vor.Anwenden(index.Längen() + basis, masken + basis, n, kandidat);
+        std::memset(kandidat + n, 0, 8);
+
+        for (std::size_t j = 0; j < n && !abbrechen; ++j) {
+            if (j % 8 == 0) {
+                std::uint64_t acht;
+                std::memcpy(&acht, kandidat + j, 8);
+                if (acht == 0) {
+                    j += 7;
+                    continue;
+                }
+            }
+            if (!kandidat[j]) continue;
+            const std::size_t i = basis + j;
+            wortPrüfen(i);
+            // Long words: the window gets its turn before the block is through.
+            if (bytesBisPause <= 0) {
+                pause(i);
+                zuletztPausiert = i;
+            }
+        }
+        const std::size_t ende = basis + n - 1;
+        if (n == kWörterJePause && !abbrechen && zuletztPausiert != ende) pause(ende);
     }
 
     FeldNachWertSortieren(feld);
