@@ -4,6 +4,7 @@
 #   bash setup.sh run        install, build, start the program on its shipped data
 #   bash setup.sh test       install, build, run every test
 #   bash setup.sh sanitize   the tests again, built with AddressSanitizer and UBSan
+#   bash setup.sh fuzz [S]   each fuzz target for S seconds (default 15), with clang's libFuzzer
 #   bash setup.sh bench      the benchmarks
 #
 # Run it as root or as a user who may use sudo; only the package installation needs root.
@@ -13,7 +14,7 @@ cd "$(dirname "$0")"
 PAKETE=(cmake ninja-build g++ pkg-config
         qt6-base-dev libgl-dev
         googletest libgtest-dev libgmock-dev libbenchmark-dev
-        wngerman an
+        wngerman an clang libclang-rt-14-dev
         xvfb xauth xdotool x11-apps fonts-dejavu-core)
 
 pakete_installieren() {
@@ -62,8 +63,27 @@ case "$befehl" in
     sanitize)
         pakete_installieren
         bauen build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF
-        ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-            mit_display ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+        export UBSAN_OPTIONS=print_stacktrace=1
+        # The core under LeakSanitizer too; the window tests without it, since Qt and the
+        # font libraries keep caches until the process ends.
+        ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" -LE gui
+        ASAN_OPTIONS=detect_leaks=0 mit_display ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" -L gui
+        ;;
+    fuzz)
+        pakete_installieren
+        sekunden=${2:-15}
+        bauen build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_FUZZ=ON \
+            -DQUORVEL_SANITIZE=ON -DQUORVEL_GUI=OFF -DQUORVEL_BENCH=OFF
+        for ziel in Zahl Einstellungen Suche Sortier; do
+            arbeit=build-fuzz/korpus/$ziel
+            mkdir -p "$arbeit"
+            echo "fuzz_$ziel: $sekunden s"
+            if ! build-fuzz/tests/fuzz/fuzz_$ziel -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=4096 \
+                -print_final_stats=1 -artifact_prefix="build-fuzz/fund-$ziel-" "$arbeit" "tests/fuzz/korpus/$ziel"; then
+                echo "fuzz_$ziel found a failing input: keep it in tests/fuzz/korpus/$ziel/ once fixed" >&2
+                exit 1
+            fi
+        done
         ;;
     bench)
         pakete_installieren
@@ -71,7 +91,7 @@ case "$befehl" in
         cmake --build build --target bench
         ;;
     *)
-        echo "usage: bash setup.sh run|test|sanitize|bench" >&2
+        echo "usage: bash setup.sh run|test|sanitize|fuzz [SECONDS]|bench" >&2
         exit 2
         ;;
 esac
