@@ -164,6 +164,68 @@ void SuchIndexBauenMessen(benchmark::State& state) {
     }
 }
 
+// A list of about two million entries: every shipped word with six common endings added, as a
+// file beside the system's temporary files, written once per process.
+struct GrosseDaten {
+    std::string pfad;
+    std::size_t dateiBytes = 0;
+    Datenbank datenbank;
+    SuchIndex index;
+};
+
+const GrosseDaten& Gross() {
+    static const GrosseDaten g = [] {
+        GrosseDaten d;
+        std::string text;
+        for (std::size_t i = 0; i + 1 < daten->datenbank.Anzahl(); ++i)
+            for (const char* endung : {"", "E", "N", "S", "EN", "ER", "ES"})
+                text.append(daten->datenbank.Eintrag(i)).append(endung).append("\r\n");
+        d.pfad = "/tmp/quorvel-bench-gross-DB1.txt";
+        DateiSchreiben(text, d.pfad);
+        d.dateiBytes = text.size();
+        DatenbankEinlesen(d.datenbank, d.pfad, {});
+        d.index = SuchIndex(d.datenbank, daten->werte);
+        return d;
+    }();
+    return g;
+}
+
+void GrossEinlesenMessen(benchmark::State& state) {
+    const GrosseDaten& g = Gross();
+    for (auto _ : state) {
+        Datenbank db;
+        DatenbankEinlesen(db, g.pfad, {});
+        SuchIndex index(db, daten->werte);
+        benchmark::DoNotOptimize(index);
+    }
+    state.counters["eintraege"] = static_cast<double>(g.datenbank.Anzahl());
+    state.counters["datei_MB"] = static_cast<double>(g.dateiBytes) / 1e6;
+    // The list and the search index on the heap, against the file size.
+    state.counters["speicher_je_dateibyte"] =
+        static_cast<double>(g.datenbank.Speicher() + g.index.Speicher()) / static_cast<double>(g.dateiBytes);
+}
+
+void GrossSuchenMessen(benchmark::State& state, std::string_view zusatz) {
+    const GrosseDaten& g = Gross();
+    SuchAnfrage anfrage{"AFEEZHRB", "", "", Text(zusatz)};
+    std::int16_t mindestWert = 0;
+    SuchRückrufe r;
+    r.mindestWert = [&] { return mindestWert; };
+    r.maxUB = [] { return std::int16_t{500}; };
+    r.sucheAbbrechen = [] { return false; };
+    r.anzeigeAktualisierenHolen = [] { return false; };
+    r.mindestWertZeigen = [&](const Text& text) {
+        if (const auto zahl = Int16Lesen(text)) mindestWert = *zahl;
+    };
+    SuchErgebnis ergebnis;
+    for (auto _ : state) {
+        mindestWert = 0;
+        ergebnis = SucheAusführen(anfrage, g.datenbank, g.index, r);
+        benchmark::DoNotOptimize(ergebnis);
+    }
+    state.counters["gefunden"] = static_cast<double>(ergebnis.gefunden);
+}
+
 benchmark::internal::Benchmark* Einstellen(benchmark::internal::Benchmark* b) {
     return b->Unit(benchmark::kMillisecond)
         ->MinTime(kMindestZeit)
@@ -203,6 +265,10 @@ void BenchmarksAnmelden() {
                                             static_cast<std::int32_t>(Spalte::Benötigte), kSortierTypText));
     Einstellen(benchmark::RegisterBenchmark("Start/DatenbankEinlesen", DatenbankEinlesenMessen));
     Einstellen(benchmark::RegisterBenchmark("Start/SuchIndexBauen", SuchIndexBauenMessen));
+    Einstellen(benchmark::RegisterBenchmark("Gross/EinlesenUndIndex", GrossEinlesenMessen));
+    for (const char* zusatz : {"0", "2"})
+        Einstellen(benchmark::RegisterBenchmark((std::string("Gross/Suche/zusatz:") + zusatz).c_str(),
+                                                GrossSuchenMessen, std::string_view(zusatz)));
 }
 
 }  // namespace

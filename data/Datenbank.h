@@ -25,6 +25,8 @@ public:
         return std::string_view(puffer_).substr(anfänge_[i], anfänge_[i + 1] - 2 - anfänge_[i]);
     }
     std::size_t Bytes() const { return puffer_.size(); }
+    // What the list holds on the heap.
+    std::size_t Speicher() const { return puffer_.capacity() + anfänge_.capacity() * sizeof(std::size_t); }
 
 private:
     // One buffer, and where each entry starts; a last start two bytes behind the end closes

@@ -35,6 +35,10 @@ public:
     const std::uint32_t* Masken() const { return masken_.data(); }  // bits of the upper-cased letters
     const std::int16_t* Werte() const { return werte_.data(); }     // WortBewertung of each entry
     const std::uint16_t* Längen() const { return längen_.data(); }  // saturated at kLängeVoll
+    std::size_t Speicher() const {
+        return masken_.capacity() * sizeof(std::uint32_t) + werte_.capacity() * sizeof(std::int16_t) +
+               längen_.capacity() * sizeof(std::uint16_t);
+    }
 
 private:
     std::vector<std::uint32_t> masken_;
