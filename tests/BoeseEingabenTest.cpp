@@ -5,8 +5,7 @@
 
 #include <filesystem>
 
-#include "Orakel.h"
-#include "SuchHilfen.h"
+#include "OrakelVergleich.h"
 #include "TempOrdner.h"
 #include "data/Dateien.h"
 #include "search/SuchLauf.h"
@@ -16,24 +15,7 @@ namespace {
 
 using test::TempOrdner;
 
-struct Vergleich {
-    SuchErgebnis schnell;
-    orakel::Ergebnis langsam;
-};
-
-void WieDasOrakel(const Datenbank& db, const BuchstabenWerte& werte, const SuchAnfrage& anfrage,
-                  std::int16_t mindest = 0, std::int16_t maxUB = 500) {
-    test::Fenster a, b;
-    a.mindestWert = b.mindestWert = mindest;
-    a.maxUB = b.maxUB = maxUB;
-    const SuchIndex index(db, werte);
-    const SuchErgebnis schnell = SucheAusführen(anfrage, db, index, a.Rückrufe());
-    const orakel::Ergebnis langsam = orakel::Suche(anfrage, db, werte, b.Rückrufe());
-    EXPECT_EQ(WörterHolen(schnell.ergebnisFeld, db), langsam.ergebnisFeld);
-    EXPECT_EQ(WörterHolen(schnell.bonusFeld, db), langsam.bonusFeld);
-    EXPECT_EQ(schnell.gefunden, langsam.gefunden);
-    EXPECT_EQ(a.mindestTexte, b.mindestTexte);
-}
+using test::WieDasOrakel;
 
 TEST(BoeseWortlisten, GelesenWieGeschriebenUndDurchsucht) {
     std::string alleBytes;

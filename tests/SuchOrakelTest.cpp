@@ -2,9 +2,7 @@
 
 #include <random>
 
-#include "Orakel.h"
-#include "SuchHilfen.h"
-#include "search/SuchLauf.h"
+#include "OrakelVergleich.h"
 
 namespace quorvel {
 namespace {
@@ -74,18 +72,8 @@ TEST(SuchOrakel, SchnelleSucheGleichDerLiteralen) {
         SCOPED_TRACE("case " + std::to_string(fall) + " rack '" + anfrage.buchstaben + "' extra '" +
                      anfrage.zusatzbuchstaben + "' min " + std::to_string(mindest) + " maxub " + std::to_string(maxUB));
 
-        test::Fenster schnellFenster, langsamFenster;
-        schnellFenster.mindestWert = langsamFenster.mindestWert = mindest;
-        schnellFenster.maxUB = langsamFenster.maxUB = maxUB;
-        const SuchIndex index(db, werte);
-        const SuchErgebnis schnell = SucheAusführen(anfrage, db, index, schnellFenster.Rückrufe());
-        const orakel::Ergebnis langsam = orakel::Suche(anfrage, db, werte, langsamFenster.Rückrufe());
-
-        ASSERT_EQ(WörterHolen(schnell.ergebnisFeld, db), langsam.ergebnisFeld);
-        ASSERT_EQ(WörterHolen(schnell.bonusFeld, db), langsam.bonusFeld);
-        ASSERT_EQ(schnell.gefunden, langsam.gefunden);
-        ASSERT_EQ(schnell.bonusGefunden, langsam.bonusGefunden);
-        ASSERT_EQ(schnellFenster.mindestTexte, langsamFenster.mindestTexte);
+        test::WieDasOrakel(db, werte, anfrage, mindest, maxUB);
+        if (HasFailure()) return;  // one failing case tells enough
     }
 }
 
@@ -107,15 +95,7 @@ TEST(SuchOrakel, MitgelieferteListeGleichDerLiteralen) {
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.anfrage.buchstaben);
-        test::Fenster a, b;
-        a.mindestWert = b.mindestWert = f.mindest;
-        a.maxUB = b.maxUB = f.maxUB;
-        const SuchErgebnis schnell = SucheAusführen(f.anfrage, db, index, a.Rückrufe());
-        const orakel::Ergebnis langsam = orakel::Suche(f.anfrage, db, werte, b.Rückrufe());
-        EXPECT_EQ(WörterHolen(schnell.ergebnisFeld, db), langsam.ergebnisFeld);
-        EXPECT_EQ(WörterHolen(schnell.bonusFeld, db), langsam.bonusFeld);
-        EXPECT_EQ(schnell.gefunden, langsam.gefunden);
-        EXPECT_EQ(a.mindestTexte, b.mindestTexte);
+        test::WieDasOrakel(db, werte, f.anfrage, f.mindest, f.maxUB, &index);
     }
 }
 
