@@ -15,7 +15,7 @@ PAKETE=(cmake ninja-build g++ pkg-config
         qt6-base-dev libgl-dev
         googletest libgtest-dev libgmock-dev libbenchmark-dev
         wngerman an clang libclang-rt-14-dev
-        xvfb xauth xdotool x11-apps fonts-dejavu-core)
+        xvfb xauth xdotool libxcb1-dev fonts-dejavu-core)
 
 pakete_installieren() {
     local fehlend=()
@@ -66,8 +66,8 @@ case "$befehl" in
         export UBSAN_OPTIONS=print_stacktrace=1
         # The core under LeakSanitizer too; the window tests without it, since Qt and the
         # font libraries keep caches until the process ends.
-        ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" -LE gui
-        ASAN_OPTIONS=detect_leaks=0 mit_display ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" -L gui
+        ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" -LE fenster
+        ASAN_OPTIONS=detect_leaks=0 mit_display ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" -L fenster
         ;;
     fuzz)
         pakete_installieren

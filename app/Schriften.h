@@ -1,0 +1,17 @@
+#pragma once
+// The fonts of the windows, each with a fallback where the named font is not installed.
+
+#include <QFont>
+
+namespace quorvel {
+
+// MS Sans Serif 8.25 pt, the default font of both windows.
+QFont Fensterschrift();
+
+// Arial Black in heavy weight, or the heaviest sans-serif there is.
+QFont GrosseSchrift(double punkte);
+
+// MS Sans Serif at the given size and weight.
+QFont SansSerif(double punkte, bool fett);
+
+}  // namespace quorvel
