@@ -1,0 +1,233 @@
+// Start-up, the loading screen, the layout and the end of the program.
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest/QTest>
+#include <fstream>
+#include <optional>
+
+#include "Fensterhilfe.h"
+#include "app/Sprache.h"
+#include "app/Twips.h"
+#include "results/ErgebnisListe.h"
+
+namespace quorvel::test {
+namespace {
+
+using Start = Fenstertest;
+
+struct ZählFall {
+    const char* name;
+    int einträge;  // -1: no DB1.txt at all
+    QLocale gebiet;
+    QString zahl;
+};
+
+TEST_F(Start, DatenbankGrößeInDerSpracheDesNutzers) {
+    const ZählFall fälle[] = {
+        {"123457 entries, German separator", 123457, QLocale(QLocale::German, QLocale::Germany), "123.456"},
+        {"123457 entries, English separator", 123457, QLocale(QLocale::English, QLocale::UnitedStates), "123,456"},
+        {"a single entry shows no digits", 1, QLocale(QLocale::German, QLocale::Germany), ""},
+        {"missing DB1.txt shows -1", -1, QLocale(QLocale::German, QLocale::Germany), "-1"},
+    };
+    for (const ZählFall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        TempOrdner eigener;
+        std::string text;
+        for (int i = 0; i < f.einträge; ++i)
+            text += i ? "\r\nWORT" : "WORT";
+        if (f.einträge >= 0) eigener.Schreiben("DB1.txt", text);
+        std::filesystem::current_path(eigener.Ordner());
+        QLocale::setDefault(f.gebiet);
+        Form1 fenster;
+        fenster.findChild<QTimer*>(QStringLiteral("Timer2"))->stop();
+        fenster.Form_Load();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("lblDBCount"))->text(),
+                  QStringLiteral("gesamte Datenbank: \r\n") + f.zahl + QStringLiteral(" Einträge"));
+        EXPECT_EQ(fenster.Zustand().Datenbank.HöchsterIndex(), f.einträge - (f.einträge < 0 ? 0 : 1));
+    }
+}
+
+TEST_F(Start, ZustandUndFensterNachDemStart) {
+    Wortliste({"HERB", "FEE"});
+    Starten();
+    const Form1Zustand& z = form->Zustand();
+    // From the field texts, although no change handler ran.
+    EXPECT_EQ(z.MindestWert, 5);
+    EXPECT_EQ(z.MaxUB, 500);
+    EXPECT_TRUE(z.LadenFertig);
+    EXPECT_TRUE(z.AnzeigeAktualisieren);
+    EXPECT_EQ(z.SortierRichtung, 0);
+    EXPECT_EQ(z.ListenAbstand, 1440);
+    EXPECT_EQ(z.LadeTicks, 0);
+
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Quorvel, the Plexar Diverod"));
+    EXPECT_FALSE(form->windowIcon().isNull());
+    // 10905 twips wide; 8175 twips outer height less caption and borders.
+    EXPECT_EQ(form->size(), QSize(727, 513));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+
+    auto* txtBuchstaben = Kind<QLineEdit>("txtBuchstaben");
+    EXPECT_EQ(form->focusWidget(), txtBuchstaben);
+    EXPECT_EQ(txtBuchstaben->selectedText(), QStringLiteral("AFEEZHRB"));
+    EXPECT_EQ(Kind<QLabel>("lblInfos")->text(), QString());
+
+    auto* cmdSuchen = Kind<QPushButton>("cmdSuchen");
+    auto* cmdStop = Kind<QPushButton>("cmdStop");
+    EXPECT_EQ(TwipsVon(cmdStop), QRect(240, 4560, 4695, 1695));
+    EXPECT_EQ(cmdStop->geometry(), cmdSuchen->geometry());
+    EXPECT_TRUE(cmdStop->isHidden());
+    EXPECT_FALSE(cmdSuchen->isHidden());
+
+    auto* ListView1 = Kind<ErgebnisListe>("ListView1");
+    auto* ListView2 = Kind<ErgebnisListe>("ListView2");
+    EXPECT_TRUE(ListView2->isHidden());
+    EXPECT_EQ(ListView1->geometry(), QRect(8, 56, 337, 329));
+    const QString köpfe[] = {"Wort", "Wortlänge", "Wortwert", "Benötigte", "Übrigbleibende"};
+    for (ErgebnisListe* liste : {ListView1, ListView2}) {
+        EXPECT_EQ(liste->model()->rowCount(), 0);
+        ASSERT_EQ(liste->model()->columnCount(), 5);
+        for (int s = 0; s < 5; ++s) {
+            EXPECT_EQ(liste->model()->headerData(s, Qt::Horizontal).toString(), köpfe[s]);
+            // 1001 twips each.
+            EXPECT_EQ(liste->columnWidth(s), 67);
+        }
+    }
+}
+
+TEST_F(Start, TabulatorWechseltZwischenDenSpalten) {
+    Wortliste({"HERB"});
+    Starten();
+    const char* reihe[] = {
+        "txtBuchstaben", "txtConst",  "txtPflichtbuchstaben", "txtMindestWert", "txtVerboteneBuchstaben",
+        "txtMaxUB",      "cmdSuchen", "txtSuchZeit",          "ListView1"};
+    QWidget* w = Kind<QWidget>(reihe[0]);
+    for (std::size_t i = 1; i < std::size(reihe); ++i) {
+        w = w->nextInFocusChain();
+        // Hidden controls are passed over, as cmdStop and ListView2 are now.
+        while (w->isHidden() || w->focusPolicy() == Qt::NoFocus)
+            w = w->nextInFocusChain();
+        EXPECT_EQ(w->objectName(), QString::fromLatin1(reihe[i]));
+    }
+}
+
+TEST_F(Start, LadebildschirmPunkteUndEntfernen) {
+    Wortliste({"HERB"});
+    std::filesystem::current_path(ordner.Ordner());
+    form = std::make_unique<Form1>();
+    form->findChild<QTimer*>(QStringLiteral("Timer2"))->stop();
+    // Two ticks while loading: they move the dots but are not counted.
+    Nachher([this] {
+        form->Timer2_Timer();
+        form->Timer2_Timer();
+    });
+    form->Form_Load();
+    auto* Frame3 = Kind<QFrame>("Frame3");
+    auto* lblPunkte = Kind<QLabel>("lblPunkte");
+    EXPECT_EQ(lblPunkte->text(), QStringLiteral("."));
+    EXPECT_EQ(form->Zustand().LadeTicks, 0);
+    EXPECT_TRUE(Frame3->isVisible());
+    EXPECT_EQ(Frame3->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_TRUE(Frame3->geometry().contains(form->rect()));
+
+    const int links = lblPunkte->x();
+    const char* punkte[] = {"..", "...", "....", ".....", "......", ".", ".."};
+    for (int tick = 1; tick <= 7; ++tick) {
+        form->Timer2_Timer();
+        EXPECT_EQ(lblPunkte->text(), QString::fromLatin1(punkte[tick - 1])) << tick;
+        EXPECT_EQ(lblPunkte->x(), links);
+        EXPECT_TRUE(Frame3->isVisible()) << tick;
+    }
+    form->Timer2_Timer();
+    EXPECT_FALSE(Frame3->isVisible());
+    EXPECT_EQ(form->Zustand().LadeTicks, 8);
+    EXPECT_FALSE(form->findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
+}
+
+TEST_F(Start, ErsteTicksZeigenSechsDannEinenPunkt) {
+    Wortliste({"HERB"});
+    Starten();
+    auto* lblPunkte = Kind<QLabel>("lblPunkte");
+    QStringList gesehen;
+    for (int i = 0; i < 7; ++i) {
+        form->Timer2_Timer();
+        gesehen << lblPunkte->text();
+    }
+    EXPECT_EQ(gesehen, QStringList({"......", ".", "..", "...", "....", ".....", "......"}));
+}
+
+TEST_F(Start, SchliessenWährendDesLadensBeendetSofort) {
+    Wortliste({"HERB", "FEE"});
+    std::filesystem::current_path(ordner.Ordner());
+    form = std::make_unique<Form1>();
+    form->findChild<QTimer*>(QStringLiteral("Timer2"))->stop();
+    // The first yield of the start-up, before the word list is read.
+    Nachher([this] { form->close(); });
+    form->Form_Load();
+    EXPECT_TRUE(form->Beendet());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->Zustand().LadenFertig);
+    EXPECT_EQ(form->Zustand().Datenbank.Anzahl(), 0u);
+    EXPECT_EQ(Kind<QLabel>("lblDBCount")->text(), QStringLiteral("gesamte Datenbank:"));
+}
+
+TEST_F(Start, EinstellungenNebenDemProgramm) {
+    Wortliste({"HERB"});
+    const std::string pfad = (QCoreApplication::applicationDirPath() + "/Settings.txt").toStdString();
+    struct Fall {
+        const char* name;
+        std::optional<std::string> vorher;
+        std::int16_t sprache;
+        std::string nachher;
+    };
+    const Fall fälle[] = {
+        {"missing: written with 0", std::nullopt, 0, "[Language]\t\t0\r\n"},
+        {"a value is kept and not rewritten", "[Language]\t\t3\r\n", 3, "[Language]\t\t3\r\n"},
+        {"no TAB: rewritten with 0", "[Language] 3", 0, "[Language]\t\t0\r\n"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        std::filesystem::remove(pfad);
+        if (f.vorher) std::ofstream(pfad, std::ios::binary) << *f.vorher;
+        Sprache = -7;
+        Starten();
+        EXPECT_EQ(Sprache, f.sprache);
+        std::ifstream ein(pfad, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(ein), {}), f.nachher);
+        form.reset();
+    }
+}
+
+TEST_F(Start, BannerRahmenFolgtDerMaus) {
+    Wortliste({"HERB"});
+    Starten();
+    LadebildschirmEntfernen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QWindow* fenster = form->windowHandle();
+    auto* Picture1 = Kind<QLabel>("Picture1");
+    auto* Frame1 = Kind<QFrame>("Frame1");
+    auto* txtConst = Kind<QLineEdit>("txtConst");
+    auto punktIn = [&](QWidget* w, QPoint p) { return w->mapTo(form.get(), p); };
+
+    QTest::mouseMove(fenster, punktIn(Picture1, QPoint(200, 40)));
+    EXPECT_EQ(Picture1->frameShape(), QFrame::NoFrame);
+    // Straight onto a text field: no change.
+    QTest::mouseMove(fenster, punktIn(txtConst, QPoint(20, 10)));
+    EXPECT_EQ(Picture1->frameShape(), QFrame::NoFrame);
+    // On to a bare spot of the input panel.
+    QTest::mouseMove(fenster, punktIn(Frame1, QPoint(5, 300)));
+    EXPECT_EQ(Picture1->frameShape(), QFrame::Box);
+    // Over the banner's own button: no change either.
+    QTest::mouseMove(fenster, punktIn(Kind<QPushButton>("cmdInfo"), QPoint(5, 5)));
+    EXPECT_EQ(Picture1->frameShape(), QFrame::Box);
+}
+
+}  // namespace
+}  // namespace quorvel::test
