@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <chrono>
+#include <numeric>
 
 #include "app/Form1.h"
 #include "app/QtText.h"
@@ -147,7 +148,12 @@ void Form1::CheckerAnschalten() {
 }
 
 void Form1::ListView1_ColumnClick(int position) {
-    ListView1->Modell().Umordnen([&](ErgebnisTabelle& t) { SpaltenKopfKlick(t, position, z_.SortierRichtung); });
+    ListView1->Modell().Umordnen([&](ErgebnisTabelle& t) {
+        if (auto reihenfolge = SpaltenKopfKlick(t, position, z_.SortierRichtung)) return *reihenfolge;
+        Reihenfolge unverändert(t.Anzahl());
+        std::iota(unverändert.begin(), unverändert.end(), std::size_t{0});
+        return unverändert;
+    });
 }
 
 void Form1::txtMindestWert_Change() {

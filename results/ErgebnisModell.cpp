@@ -1,7 +1,6 @@
 #include "results/ErgebnisModell.h"
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 #include "app/QtText.h"
@@ -59,7 +58,7 @@ void ErgebnisModell::sort(int column, Qt::SortOrder order) {
     const auto spalte = static_cast<Spalte>(column);
     const std::int32_t typ =
         spalte == Spalte::Wortlänge || spalte == Spalte::Wortwert ? kSortierTypZahl : kSortierTypText;
-    Umordnen([&](ErgebnisTabelle& t) { ListeSortieren(t, column, typ, order == Qt::AscendingOrder ? 0 : 1); });
+    Umordnen([&](ErgebnisTabelle& t) { return ListeSortieren(t, column, typ, order == Qt::AscendingOrder ? 0 : 1); });
 }
 
 void ErgebnisModell::Ersetzen(const std::function<void(ErgebnisTabelle&)>& ändern) {
@@ -68,40 +67,21 @@ void ErgebnisModell::Ersetzen(const std::function<void(ErgebnisTabelle&)>& ände
     endResetModel();
 }
 
-void ErgebnisModell::Umordnen(const std::function<void(ErgebnisTabelle&)>& ändern) {
+void ErgebnisModell::Umordnen(const std::function<Reihenfolge(ErgebnisTabelle&)>& ändern) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList alt = persistentIndexList();
-    // The rows the view still points at, by their texts: after the reordering each of them is
-    // found again by its texts, equal rows in their old order as a stable sort leaves them.
-    std::map<Zeile, std::vector<int>> alteZeilen;
-    for (const QModelIndex& i : alt)
-        if (i.row() >= 0 && static_cast<std::size_t>(i.row()) < tabelle_.Anzahl())
-            alteZeilen[tabelle_.Zeilen(static_cast<std::size_t>(i.row()))].push_back(i.row());
     const std::size_t vorher = tabelle_.Anzahl();
+    const Reihenfolge reihenfolge = ändern(tabelle_);
 
-    ändern(tabelle_);
-
+    std::vector<int> neuVonAlt(vorher, -1);
+    if (reihenfolge.size() == vorher && tabelle_.Anzahl() == vorher)
+        for (std::size_t k = 0; k < reihenfolge.size(); ++k)
+            if (reihenfolge[k] < vorher) neuVonAlt[reihenfolge[k]] = static_cast<int>(k);
     QModelIndexList neu;
     neu.reserve(alt.size());
-    if (tabelle_.Anzahl() == vorher && !alteZeilen.empty()) {
-        std::map<Zeile, std::vector<int>> neueZeilen;
-        for (std::size_t r = 0; r < tabelle_.Anzahl(); ++r)
-            if (alteZeilen.count(tabelle_.Zeilen(r))) neueZeilen[tabelle_.Zeilen(r)].push_back(static_cast<int>(r));
-        std::map<int, int> altNachNeu;
-        for (auto& [inhalt, reihen] : alteZeilen) {
-            std::sort(reihen.begin(), reihen.end());
-            reihen.erase(std::unique(reihen.begin(), reihen.end()), reihen.end());
-            const std::vector<int>& ziele = neueZeilen[inhalt];
-            for (std::size_t k = 0; k < reihen.size() && k < ziele.size(); ++k)
-                altNachNeu[reihen[k]] = ziele[k];
-        }
-        for (const QModelIndex& i : alt) {
-            const auto it = altNachNeu.find(i.row());
-            neu.append(it == altNachNeu.end() ? QModelIndex() : index(it->second, i.column()));
-        }
-    } else {
-        for (qsizetype k = 0; k < alt.size(); ++k)
-            neu.append(QModelIndex());
+    for (const QModelIndex& i : alt) {
+        const bool bekannt = i.row() >= 0 && static_cast<std::size_t>(i.row()) < vorher && neuVonAlt[i.row()] >= 0;
+        neu.append(bekannt ? index(neuVonAlt[i.row()], i.column()) : QModelIndex());
     }
     changePersistentIndexList(alt, neu);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);

@@ -29,8 +29,9 @@ public:
 
     // New rows: one reset, however many rows change.
     void Ersetzen(const std::function<void(ErgebnisTabelle&)>& ändern);
-    // The same rows in a new order; selection and current row follow their rows.
-    void Umordnen(const std::function<void(ErgebnisTabelle&)>& ändern);
+    // The same rows in the order `ändern` gives them and returns; selection and current row
+    // follow their rows.
+    void Umordnen(const std::function<Reihenfolge(ErgebnisTabelle&)>& ändern);
 
     static QString Kopf(Spalte spalte);
 

@@ -2,7 +2,7 @@
 
 namespace quorvel {
 
-void ErgebnisTabelle::Umordnen(const std::vector<std::size_t>& reihenfolge) {
+void ErgebnisTabelle::Umordnen(const Reihenfolge& reihenfolge) {
     std::vector<Zeile> neu;
     neu.reserve(zeilen_.size());
     for (const std::size_t i : reihenfolge)

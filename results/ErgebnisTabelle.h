@@ -13,6 +13,8 @@ enum class Spalte : int { Wort = 0, Wortlänge = 1, Wortwert = 2, Benötigte = 3
 inline constexpr int kSpaltenAnzahl = 5;
 
 using Zeile = std::array<Text, kSpaltenAnzahl>;
+// A new order of rows: position k holds the row that stood at position reihenfolge[k].
+using Reihenfolge = std::vector<std::size_t>;
 
 class ErgebnisTabelle {
 public:
@@ -29,7 +31,7 @@ public:
     }
     void Leeren() { zeilen_.clear(); }
     // Puts the rows in the order given by `reihenfolge`, a permutation of the row indices.
-    void Umordnen(const std::vector<std::size_t>& reihenfolge);
+    void Umordnen(const Reihenfolge& reihenfolge);
 
 private:
     std::vector<Zeile> zeilen_;

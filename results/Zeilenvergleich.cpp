@@ -113,11 +113,14 @@ struct SortierSchlüssel {
 
 }  // namespace
 
-void ListeSortieren(ErgebnisTabelle& liste, std::int32_t spalte, std::int32_t sortierTyp, std::int32_t richtung) {
-    if (sortierTyp != kSortierTypText && sortierTyp != kSortierTypZahl) return;  // every pair compares equal
+Reihenfolge ListeSortieren(ErgebnisTabelle& liste, std::int32_t spalte, std::int32_t sortierTyp,
+                           std::int32_t richtung) {
+    const std::size_t n = liste.Anzahl();
+    Reihenfolge reihenfolge(n);
+    std::iota(reihenfolge.begin(), reihenfolge.end(), std::size_t{0});
+    if (sortierTyp != kSortierTypText && sortierTyp != kSortierTypZahl) return reihenfolge;  // all compare equal
     static const std::array<std::uint8_t, 256> rangJeByte = RangTabelle();
     const SortierInfo info{0, spalte, sortierTyp, richtung};
-    const std::size_t n = liste.Anzahl();
     std::vector<SortierSchlüssel> schlüssel(n);
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view zelle = ZellenSicht(liste, info, i);
@@ -138,19 +141,17 @@ void ListeSortieren(ErgebnisTabelle& liste, std::int32_t spalte, std::int32_t so
             c = x.rang.compare(y.rang);
         return richtung == 0 ? c < 0 : c > 0;
     };
-    std::vector<std::size_t> reihenfolge(n);
-    std::iota(reihenfolge.begin(), reihenfolge.end(), std::size_t{0});
     std::stable_sort(reihenfolge.begin(), reihenfolge.end(), vorher);
     liste.Umordnen(reihenfolge);
+    return reihenfolge;
 }
 
-bool SpaltenKopfKlick(ErgebnisTabelle& liste, int position, std::int32_t& sortierRichtung) {
+std::optional<Reihenfolge> SpaltenKopfKlick(ErgebnisTabelle& liste, int position, std::int32_t& sortierRichtung) {
     sortierRichtung = sortierRichtung == 0 ? 1 : 0;
     static constexpr std::int32_t kTypen[kSpaltenAnzahl] = {kSortierTypText, kSortierTypZahl, kSortierTypZahl,
                                                             kSortierTypText, kSortierTypText};
-    if (position < 1 || position > kSpaltenAnzahl) return false;
-    ListeSortieren(liste, position - 1, kTypen[position - 1], sortierRichtung);
-    return true;
+    if (position < 1 || position > kSpaltenAnzahl) return std::nullopt;
+    return ListeSortieren(liste, position - 1, kTypen[position - 1], sortierRichtung);
 }
 
 }  // namespace quorvel

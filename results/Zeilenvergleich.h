@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "data/Text.h"
@@ -35,10 +36,11 @@ Text ZellenTextHolen(const ErgebnisTabelle& liste, const SortierInfo& info, std:
 std::int32_t ZeilenVergleichen(const ErgebnisTabelle& liste, std::size_t zeile1, std::size_t zeile2,
                                const SortierInfo& info);
 
-void ListeSortieren(ErgebnisTabelle& liste, std::int32_t spalte, std::int32_t sortierTyp, std::int32_t richtung);
+// Sorts the rows and returns the order it gave them.
+Reihenfolge ListeSortieren(ErgebnisTabelle& liste, std::int32_t spalte, std::int32_t sortierTyp, std::int32_t richtung);
 
 // A click on the header at 1-based `position`: flips the shared direction first, then sorts
-// by that column. Returns false for a position without a column.
-bool SpaltenKopfKlick(ErgebnisTabelle& liste, int position, std::int32_t& sortierRichtung);
+// by that column. Returns the new order, nothing for a position without a column.
+std::optional<Reihenfolge> SpaltenKopfKlick(ErgebnisTabelle& liste, int position, std::int32_t& sortierRichtung);
 
 }  // namespace quorvel
