@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
-#include <chrono>
 #include <numeric>
 
 #include "app/Form1.h"
@@ -23,11 +22,6 @@
 namespace quorvel {
 
 namespace {
-
-double Sekunden() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 
 QString ZeitText(double sekunden) {
     return QString::fromUtf8(ZahlEinsNachkomma(sekunden, QLocale().decimalPoint().toUtf8().toStdString()));
@@ -49,7 +43,7 @@ void Form1::cmdSuchen_Click() {
     } ende{sucheLäuft_};
 
     if (!Timer1->isActive()) Timer1->start();
-    const double start = Sekunden();
+    const double start = StetigeSekunden();
     z_.SucheAbbrechen = false;
     z_.BonusFeld.Zurücksetzen();
     CheckerVerstecken();
@@ -81,7 +75,7 @@ void Form1::cmdSuchen_Click() {
         lblInfos->setText(InfoText(gefunden));
     };
     r.mindestWertZeigen = [this](const Text& text) { txtMindestWert->setText(AlsQString(text)); };
-    r.uhr = Sekunden;
+    r.uhr = StetigeSekunden;
 
     SuchErgebnis ergebnis;
     try {
@@ -121,7 +115,7 @@ void Form1::cmdSuchen_Click() {
     if (z_.BonusGefunden) CheckerAnschalten();
 
     ProgressMalen(*picProgress, 100);
-    txtSuchZeit->setText(ZeitText(Sekunden() - start));
+    txtSuchZeit->setText(ZeitText(StetigeSekunden() - start));
     lblInfos->setText(InfoText(ergebnis.gefunden));
     Timer1->stop();
     cmdSuchen->show();

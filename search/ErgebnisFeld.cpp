@@ -1,7 +1,6 @@
 #include "search/ErgebnisFeld.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "data/Datenbank.h"
 

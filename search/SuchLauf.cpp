@@ -25,12 +25,12 @@ SuchEingaben SuchEingabenLesen(const SuchAnfrage& anfrage) {
     return e;
 }
 
-namespace {
-
 double StetigeSekunden() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
+
+namespace {
 
 bool EnthältGross(std::string_view wort, std::uint8_t zeichen) {
     for (const char c : wort)

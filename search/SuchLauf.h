@@ -23,6 +23,9 @@ struct SuchErgebnis {
 inline constexpr int kWörterJePause = 1024;
 inline constexpr std::int64_t kBytesJePause = 1 << 20;
 
+// Seconds on a steady clock: the default of SuchRückrufe::uhr.
+double StetigeSekunden();
+
 // `index` must be built from `datenbank` and the letter values the words are to be judged by.
 SuchErgebnis SucheAusführen(const SuchAnfrage& anfrage, const Datenbank& datenbank, const SuchIndex& index,
                             const SuchRückrufe& rückrufe);

@@ -30,9 +30,7 @@ class About : public Fenstertest {
 protected:
     void SetUp() override {
         Fenstertest::SetUp();
-        Wortliste({"HERB"});
-        Starten();
-        LadebildschirmEntfernen();
+        Bereit({"HERB"});
     }
     QList<frmAbout*> Alle() const {
         QList<frmAbout*> alle;

@@ -14,9 +14,7 @@ class Eingabe : public Fenstertest {
 protected:
     void SetUp() override {
         Fenstertest::SetUp();
-        Wortliste({"HERB"});
-        Starten();
-        LadebildschirmEntfernen();
+        Bereit({"HERB"});
     }
     QLineEdit* Leer(const char* name) {
         auto* f = Kind<QLineEdit>(name);

@@ -76,6 +76,13 @@ void Fenstertest::LadebildschirmEntfernen() {
         form->Timer2_Timer();
 }
 
+Form1& Fenstertest::Bereit(const std::vector<std::string>& wörter) {
+    Wortliste(wörter);
+    Starten();
+    LadebildschirmEntfernen();
+    return *form;
+}
+
 void Fenstertest::Eingeben(const char* feld, const QString& text) {
     Kind<QLineEdit>(feld)->setText(text);
 }

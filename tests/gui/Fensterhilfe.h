@@ -40,6 +40,8 @@ protected:
     // the loading screen moves only by the ticks a test gives it.
     Form1& Starten();
     void LadebildschirmEntfernen();
+    // Both: the window ready for input on these words.
+    Form1& Bereit(const std::vector<std::string>& wörter);
 
     template <typename T>
     T* Kind(const char* name) const {

@@ -17,9 +17,7 @@ class Listen : public Fenstertest {
 protected:
     void SetUp() override {
         Fenstertest::SetUp();
-        Wortliste({"HERB", "ZEBRAHEFTS", "ÄRA", "FEE", "ZEBRAHEFT", "BAR", "ZEBRA"});
-        Starten();
-        LadebildschirmEntfernen();
+        Bereit({"HERB", "ZEBRAHEFTS", "ÄRA", "FEE", "ZEBRAHEFT", "BAR", "ZEBRA"});
         Eingeben("txtVerboteneBuchstaben", "");
         Eingeben("txtConst", "2");
         Eingeben("txtMindestWert", "0");

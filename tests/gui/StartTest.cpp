@@ -206,9 +206,7 @@ TEST_F(Start, EinstellungenNebenDemProgramm) {
 }
 
 TEST_F(Start, BannerRahmenFolgtDerMaus) {
-    Wortliste({"HERB"});
-    Starten();
-    LadebildschirmEntfernen();
+    Bereit({"HERB"});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     QWindow* fenster = form->windowHandle();
     auto* Picture1 = Kind<QLabel>("Picture1");
