@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/Ausgabe.h"
 #include "data/BuchstabenWerte.h"
 #include "data/Datenbank.h"
 #include "data/Windows1252.h"
@@ -95,14 +96,14 @@ std::string ZeileUtf8(const Zeile& zeile) {
     return aus;
 }
 
-int Ausführen(int argc, char** argv) {
+int Ausführen(int argc, char** argv, cli::Ausgabe& ausgabe) {
     std::map<std::string, std::string> werte = {{"--data", "."},  {"--mandatory", ""}, {"--forbidden", ""},
                                                 {"--extra", "0"}, {"--min", "5"},      {"--maxub", "500"}};
     bool rackGegeben = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << kHilfe;
+            ausgabe.Schreiben(kHilfe);
             return 0;
         }
         std::optional<std::string> wert;
@@ -157,16 +158,23 @@ int Ausführen(int argc, char** argv) {
         aus += '\n';
     }
     aus += std::to_string(ergebnis.gefunden) + NachUtf8(" W\xF6rter gefunden") + '\n';
-    std::fwrite(aus.data(), 1, aus.size(), stdout);
-    if (std::fflush(stdout) != 0) Abbruch("cannot write the results");
+    ausgabe.Schreiben(aus);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A closed stdout would be taken over by the next file opened, so refuse it up front.
+    if (!cli::StandardausgabeOffen()) {
+        std::cerr << "quorvel-suche: cannot write the output: standard output is closed\n";
+        return 2;
+    }
     try {
-        return Ausführen(argc, argv);
+        cli::Ausgabe ausgabe;
+        const int code = Ausführen(argc, argv, ausgabe);
+        if (const auto fehler = ausgabe.Beenden()) Abbruch("cannot write the output: " + *fehler);
+        return code;
     } catch (const Fehler& f) {
         std::cerr << "quorvel-suche: " << f.meldung << '\n';
     } catch (const std::exception& e) {
