@@ -11,8 +11,12 @@ namespace quorvel {
 void BuchstabenWerte::Setzen(std::uint8_t k, double wert) {
     werte_[k] = wert;
     belegt_[k] = true;
+    TabellenBauen();
+}
+
+void BuchstabenWerte::TabellenBauen() {
     for (int b = 0; b < 256; ++b)
-        if (GrossZeichen(static_cast<std::uint8_t>(b)) == k) jeByte_[b] = wert;
+        jeByte_[b] = werte_[GrossZeichen(static_cast<std::uint8_t>(b))];
     // Sums of up to 2^31 bytes of at most 2^20 each stay below 2^53, where doubles are exact.
     ganzzahlig_ = true;
     for (const double v : werte_)
@@ -33,8 +37,10 @@ BuchstabenWerte BewertungsFeldAusTexten(std::string_view buchstaben, std::string
         if (l1[i].empty()) continue;
         const std::uint8_t k = GrossZeichen(static_cast<std::uint8_t>(l1[i][0]));
         if (i >= l2.size()) continue;
-        tabelle.Setzen(k, ZahlLesen(l2[i]));
+        tabelle.werte_[k] = ZahlLesen(l2[i]);
+        tabelle.belegt_[k] = true;
     }
+    tabelle.TabellenBauen();
     return tabelle;
 }
 

@@ -10,6 +10,9 @@
 
 namespace quorvel {
 
+class BuchstabenWerte;
+BuchstabenWerte BewertungsFeldAusTexten(std::string_view buchstaben, std::string_view werte);
+
 class BuchstabenWerte {
 public:
     // Entry k (an upper-cased code) gets a value; every byte that upper-cases to k follows it.
@@ -24,6 +27,10 @@ public:
     std::int32_t JeByteGanz(std::uint8_t b) const { return jeByteGanz_[b]; }
 
 private:
+    friend BuchstabenWerte BewertungsFeldAusTexten(std::string_view buchstaben, std::string_view werte);
+    // The per-byte tables from werte_ and belegt_, once per change of the table as a whole.
+    void TabellenBauen();
+
     std::array<double, 256> werte_{};
     std::array<bool, 256> belegt_{};
     std::array<double, 256> jeByte_{};
@@ -31,8 +38,8 @@ private:
     bool ganzzahlig_ = true;
 };
 
-// Pairs letter line i with value line i; the texts are the two files' contents.
-BuchstabenWerte BewertungsFeldAusTexten(std::string_view buchstaben, std::string_view werte);
+// Pairs letter line i with value line i; the texts are the two files' contents. Linear in
+// the number of lines.
 
 // Reads both files (by default the bare names in the current directory).
 BuchstabenWerte BewertungsFeldLaden(const std::string& buchstabenPfad = "Bewertung1.txt",
