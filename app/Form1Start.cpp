@@ -14,6 +14,7 @@
 #include "app/Form1.h"
 #include "app/Sprache.h"
 #include "app/Twips.h"
+#include "data/ProgrammOrt.h"
 #include "data/ZahlFormat.h"
 #include "data/ZahlLesen.h"
 #include "input/Buchstabenfeld.h"
@@ -93,8 +94,10 @@ void Form1::AbständeFestlegen() {
 }
 
 void Form1::SettingsLaden() {
-    const QString pfad = QCoreApplication::applicationDirPath() + QStringLiteral("/Settings.txt");
-    ::quorvel::SettingsLaden(QFile::encodeName(pfad).toStdString(), Sprache);
+    // The folder from the raw bytes of the program's path; without one there is no settings file.
+    const std::string ordner = ProgrammOrdner();
+    if (ordner.empty()) return;
+    ::quorvel::SettingsLaden(PfadIn(ordner, "Settings.txt"), Sprache);
 }
 
 void Form1::LadebildschirmLegen() {

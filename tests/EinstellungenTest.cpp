@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "TempOrdner.h"
@@ -79,7 +81,8 @@ TEST(SettingsLaden, DateiInhalte) {
         {"negative value", "[Language]\t\t-2\r\n", -2, false},
         {"only CR LF", "\r\n", 0, true},
         {"runs of empty lines before the key", "\r\n\r\n\r\n[Language]\t\t1\r\n\r\n", 1, false},
-        {"empty file is not rewritten", "", 0, false},
+        {"empty file is repaired", "", 0, true},
+        {"only the start of a long file counts", "[Language]\t\t3\r\n" + std::string(1 << 20, 'x'), 3, false},
         {"empty value", "[Language]\t\t\r\n", 0, true},
     };
     for (const Fall& f : fälle) {
@@ -116,6 +119,57 @@ TEST(SettingsLaden, NichtBeschreibbarerOrdnerOderOrdnerStattDatei) {
     SettingsLaden(t.Pfad("nurlesen/Settings.txt"), sprache);
     EXPECT_EQ(sprache, 0);
     EXPECT_FALSE(t.Existiert("nurlesen/Settings.txt"));
+}
+
+TEST(SettingsLaden, VerknüpfungenBleibenUnberührt) {
+    namespace fs = std::filesystem;
+    struct Fall {
+        const char* name;
+        const char* ziel;  // the link's target, or nullptr for a dangling link
+        std::string zielInhalt;
+    };
+    const Fall fälle[] = {
+        {"live link to a file without a value", "echt.txt", "[Language] 3"},
+        {"live link to an empty file", "echt.txt", ""},
+        {"dangling link", nullptr, ""},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        test::TempOrdner t;
+        if (f.ziel) t.Schreiben(f.ziel, f.zielInhalt);
+        fs::create_symlink(f.ziel ? f.ziel : "fehlt.txt", t.Pfad("Settings.txt"));
+        std::int16_t sprache = 5;
+        SettingsLaden(t.Pfad("Settings.txt"), sprache);
+        EXPECT_EQ(sprache, 0);
+        EXPECT_TRUE(fs::is_symlink(t.Pfad("Settings.txt")));
+        if (f.ziel) {
+            EXPECT_EQ(t.Lesen(f.ziel), f.zielInhalt);
+        }
+        EXPECT_FALSE(t.Existiert("fehlt.txt"));
+        // Nothing else left behind.
+        EXPECT_EQ(std::distance(fs::directory_iterator(t.Ordner()), fs::directory_iterator()), f.ziel ? 2 : 1);
+    }
+}
+
+// A write that fails half-way (here at a file size limit, as on a full disk) leaves the old
+// file as it was, and no temporary file behind.
+TEST(SettingsLaden, FehlgeschlagenesSchreibenLässtDieAlteDatei) {
+    namespace fs = std::filesystem;
+    test::TempOrdner t;
+    t.Schreiben("Settings.txt", "[Language] 3");
+    const auto vorherSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit vorher{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    rlimit klein = vorher;
+    klein.rlim_cur = 4;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &klein), 0);
+    std::int16_t sprache = 5;
+    SettingsLaden(t.Pfad("Settings.txt"), sprache);
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, vorherSignal);
+    EXPECT_EQ(sprache, 0);
+    EXPECT_EQ(t.Lesen("Settings.txt"), "[Language] 3");
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.Ordner()), fs::directory_iterator()), 1);
 }
 
 TEST(SettingsSpeichern, SchreibtDieZeile) {
