@@ -13,7 +13,9 @@
 
 #include "cli/Ausgabe.h"
 #include "data/BuchstabenWerte.h"
+#include "data/DatenOrt.h"
 #include "data/Datenbank.h"
+#include "data/ProgrammOrt.h"
 #include "data/Windows1252.h"
 #include "data/ZahlLesen.h"
 #include "search/ErgebnisSpalten.h"
@@ -28,7 +30,8 @@ constexpr const char* kHilfe =
     "                     [--extra TEXT] [--min TEXT] [--maxub TEXT]\n"
     "\n"
     "Searches the word list DIR/DB1.txt with the letter values of DIR/Bewertung1.txt and\n"
-    "DIR/Bewertung2.txt (DIR defaults to the current directory) as the window program does.\n"
+    "DIR/Bewertung2.txt as the window program does. Without --data, DIR is the current\n"
+    "directory when it holds DB1.txt, else the program's own data folder.\n"
     "  --rack TEXT       the letters on the rack (a blank counts as a tile)\n"
     "  --mandatory TEXT  letters every word must contain (default: none)\n"
     "  --forbidden TEXT  letters no word may contain (default: none)\n"
@@ -97,9 +100,10 @@ std::string ZeileUtf8(const Zeile& zeile) {
 }
 
 int Ausführen(int argc, char** argv, cli::Ausgabe& ausgabe) {
-    std::map<std::string, std::string> werte = {{"--data", "."},  {"--mandatory", ""}, {"--forbidden", ""},
+    std::map<std::string, std::string> werte = {{"--data", ""},   {"--mandatory", ""}, {"--forbidden", ""},
                                                 {"--extra", "0"}, {"--min", "5"},      {"--maxub", "500"}};
     bool rackGegeben = false;
+    bool ordnerGegeben = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -118,6 +122,7 @@ int Ausführen(int argc, char** argv, cli::Ausgabe& ausgabe) {
         }
         werte[arg] = *wert;
         if (arg == "--rack") rackGegeben = true;
+        if (arg == "--data") ordnerGegeben = true;
     }
     if (!rackGegeben) Abbruch("the rack is missing: give it with --rack TEXT");
 
@@ -130,6 +135,17 @@ int Ausführen(int argc, char** argv, cli::Ausgabe& ausgabe) {
     const std::int16_t maxUB = Int16Feld("--maxub", FeldText("--maxub", werte["--maxub"]));
 
     std::string ordner = werte["--data"];
+    if (!ordnerGegeben) {
+        const auto orte = DatenOrdnerListe(ProgrammOrdner());
+        const auto gefunden = DatenOrdnerSuchen(orte);
+        if (!gefunden) {
+            std::string liste;
+            for (const std::string& ort : orte)
+                liste += "\n  " + OrdnerAnzeigen(ort);
+            Abbruch("no word list DB1.txt found; looked in:" + liste + "\ngive the data folder with --data DIR");
+        }
+        ordner = *gefunden;
+    }
     if (!ordner.empty() && ordner.back() != '/') ordner += '/';
     const Datenbank datenbank = Datenbank::AusText(DatenDateiLesen(ordner + "DB1.txt"));
     const BuchstabenWerte bewertung =

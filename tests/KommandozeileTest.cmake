@@ -47,6 +47,32 @@ if(angelegt)
   message(FATAL_ERROR "quorvel-suche created files: ${angelegt}")
 endif()
 
+# Without --data: the current directory when it holds DB1.txt ...
+execute_process(COMMAND "${PROGRAMM}" --rack afeezhrb --extra 1 --min 0 WORKING_DIRECTORY "${DATEN}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT aus STREQUAL erwartet)
+  message(FATAL_ERROR "without --data in the data folder (rc ${rc}):\n${aus}${err}")
+endif()
+# ... else the data folder beside the program, creating nothing where it was started.
+execute_process(COMMAND "${PROGRAMM}" --rack HERB WORKING_DIRECTORY "${leer}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE err)
+file(GLOB angelegt "${leer}/*")
+if(NOT rc EQUAL 0 OR NOT aus MATCHES "Wörter gefunden\n$" OR angelegt)
+  message(FATAL_ERROR "without --data elsewhere (rc ${rc}, created: ${angelegt}):\n${err}")
+endif()
+# A copy of the program with no data folder anywhere says where it looked.
+if(NOT EXISTS "${INSTALL_DATEN}/DB1.txt")
+  file(COPY "${PROGRAMM}" DESTINATION "${leer}")
+  get_filename_component(name "${PROGRAMM}" NAME)
+  execute_process(COMMAND "${leer}/${name}" --rack HERB WORKING_DIRECTORY "${leer}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE err)
+  file(REMOVE "${leer}/${name}")
+  file(GLOB angelegt "${leer}/*")
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "no word list DB1.txt found.*${leer}" OR angelegt)
+    message(FATAL_ERROR "without any data folder: expected exit 2 naming ${leer}, got ${rc}: ${err} ${angelegt}")
+  endif()
+endif()
+
 lauf(rc code aus err --help)
 if(NOT rc EQUAL 0 OR NOT aus MATCHES "usage: quorvel-suche")
   message(FATAL_ERROR "--help failed")
