@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,11 +10,16 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/Fensterrahmen.h"
 #include "app/Form1.h"
 #include "app/Sprache.h"
 #include "app/Twips.h"
+#include "data/DatenOrt.h"
+#include "data/ListenFormat.h"
 #include "data/ProgrammOrt.h"
 #include "data/ZahlFormat.h"
 #include "data/ZahlLesen.h"
@@ -29,6 +35,82 @@ namespace {
 // Rounded half to even, then halved toward zero.
 int Halb(double x) {
     return static_cast<int>(std::nearbyint(x)) / 2;
+}
+
+QString OrdnerText(const std::string& ort) {
+    return QFile::decodeName(QByteArray::fromStdString(OrdnerAnzeigen(ort)));
+}
+
+// What the player is told when the word list is missing, empty or in the wrong form: a few
+// words for lblDBCount (with the folder, which may be shortened there) and the whole sentence.
+struct DatenHinweis {
+    QString zeile;   // after "gesamte Datenbank: " and its line end
+    QString ordner;  // shown below the line, shortened to the label's width
+    QString satz;
+};
+
+std::optional<DatenHinweis> DatenHinweisFür(const std::optional<std::string>& ort, const std::vector<std::string>& orte,
+                                            const Datenbank& datenbank) {
+    constexpr auto kUmwandeln = "Umwandeln mit: quorvel-wortliste QUELLE DB1.txt (siehe README).";
+    if (!ort) {
+        QStringList gesucht;
+        for (std::size_t i = 1; i < orte.size(); ++i)
+            gesucht << OrdnerText(orte[i]);
+        QString satz = QStringLiteral("Keine Wortliste gefunden: DB1.txt fehlt in %1").arg(OrdnerText(orte.front()));
+        if (!gesucht.isEmpty()) satz += QStringLiteral(" und in ") + gesucht.join(QStringLiteral(", "));
+        return DatenHinweis{QStringLiteral("keine DB1.txt in"), OrdnerText(orte.front()), satz + QLatin1Char('.')};
+    }
+    if (datenbank.Anzahl() == 0)
+        return DatenHinweis{QStringLiteral("DB1.txt ist leer in"), OrdnerText(*ort),
+                            QStringLiteral("Die Wortliste DB1.txt in %1 ist leer.").arg(OrdnerText(*ort))};
+    switch (ListenFormatPrüfen(datenbank)) {
+        case ListenFormat::Utf8:
+            return DatenHinweis{QStringLiteral("DB1.txt ist UTF-8: umwandeln mit quorvel-wortliste"), QString(),
+                                QStringLiteral("DB1.txt in %1 ist UTF-8, nicht Windows-1252: Wörter mit Ä, Ö, Ü "
+                                               "fehlen. ")
+                                        .arg(OrdnerText(*ort)) +
+                                    QString::fromUtf8(kUmwandeln)};
+        case ListenFormat::OhneCrLf:
+            return DatenHinweis{QStringLiteral("DB1.txt ohne CR LF: umwandeln mit quorvel-wortliste"), QString(),
+                                QStringLiteral("DB1.txt in %1 hat keine CR-LF-Zeilenenden: die Liste wird als "
+                                               "ein einziger Eintrag gelesen. ")
+                                        .arg(OrdnerText(*ort)) +
+                                    QString::fromUtf8(kUmwandeln)};
+        case ListenFormat::Passend:
+            break;
+    }
+    return std::nullopt;
+}
+
+// lblDBCount takes the free space below it for the hint; the loading screen shows the sentence.
+void DatenHinweisZeigen(const std::optional<DatenHinweis>& hinweis, QLabel* lblDBCount, QLabel* lblLaden1,
+                        QLabel* lblPunkte, QWidget* Frame3, QWidget* cmdSuchen) {
+    if (!hinweis) return;
+    const QRect db = TwipsVon(lblDBCount);
+    // Down to just above the search button.
+    const int höhe = TwipsVon(cmdSuchen).top() - 60 - db.top();
+    if (höhe > db.height()) TwipsHöheSetzen(lblDBCount, höhe);
+    lblDBCount->setWordWrap(true);
+    lblDBCount->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QString text = QStringLiteral("gesamte Datenbank: \r\n");
+    if (hinweis->ordner.isEmpty()) {
+        text += lblDBCount->text().mid(text.size()) + QStringLiteral("\r\n") + hinweis->zeile;
+    } else {
+        const QFontMetrics maß(lblDBCount->font());
+        text += hinweis->zeile + QStringLiteral("\r\n") +
+                maß.elidedText(hinweis->ordner, Qt::ElideMiddle, lblDBCount->contentsRect().width());
+    }
+    lblDBCount->setText(text);
+    lblDBCount->setToolTip(hinweis->satz);
+
+    const QRect f3 = TwipsVon(Frame3);
+    lblLaden1->setWordWrap(true);
+    lblLaden1->setText(hinweis->satz);
+    TwipsBreiteSetzen(lblLaden1, f3.width() - 960);
+    lblLaden1->setFixedHeight(lblLaden1->heightForWidth(lblLaden1->width()));
+    TwipsLinksSetzen(lblLaden1, Halb(f3.width()) - Halb(TwipsVon(lblLaden1).width()));
+    // Above the dots, however many lines the sentence takes.
+    lblLaden1->move(lblLaden1->x(), lblPunkte->y() - lblLaden1->height() - PixelAusTwips(240));
 }
 }  // namespace
 
@@ -72,7 +154,13 @@ void Form1::Form_Load() {
     Ereignisse();
     if (beendet_) return;
 
-    DatenbankEinlesen(z_.Datenbank, "DB1.txt", [this] { Ereignisse(); });
+    const std::vector<std::string> orte = DatenOrdnerListe(ProgrammOrdner());
+    const std::optional<std::string> ort = DatenOrdnerSuchen(orte);
+    if (ort) {
+        DatenbankEinlesen(z_.Datenbank, PfadIn(*ort, "DB1.txt"), [this] { Ereignisse(); });
+    } else {
+        Ereignisse();  // the yield the read would have made
+    }
     if (beendet_) return;
 
     const QString tausender = QLocale().groupSeparator();
@@ -80,8 +168,10 @@ void Form1::Form_Load() {
                         QString::fromUtf8(ZahlGruppiert(static_cast<std::int64_t>(z_.Datenbank.HöchsterIndex()),
                                                         tausender.toUtf8().toStdString())) +
                         QStringLiteral(" Einträge"));
+    DatenHinweisZeigen(DatenHinweisFür(ort, orte, z_.Datenbank), lblDBCount, lblLaden1, lblPunkte, Frame3, cmdSuchen);
 
-    z_.BuchstabenWerte = BewertungsFeldLaden();
+    // Nothing is read, and so nothing created, where no word list was found.
+    if (ort) z_.BuchstabenWerte = BewertungsFeldLaden(PfadIn(*ort, "Bewertung1.txt"), PfadIn(*ort, "Bewertung2.txt"));
     suchIndex_ = SuchIndex(z_.Datenbank, z_.BuchstabenWerte);
 
     z_.LadenFertig = true;

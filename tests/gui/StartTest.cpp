@@ -15,6 +15,8 @@
 #include "Fensterhilfe.h"
 #include "app/Sprache.h"
 #include "app/Twips.h"
+#include "data/DatenOrt.h"
+#include "data/ProgrammOrt.h"
 #include "results/ErgebnisListe.h"
 
 namespace quorvel::test {
@@ -24,7 +26,7 @@ using Start = Fenstertest;
 
 struct ZählFall {
     const char* name;
-    int einträge;  // -1: no DB1.txt at all
+    int einträge;
     QLocale gebiet;
     QString zahl;
 };
@@ -34,7 +36,6 @@ TEST_F(Start, DatenbankGrößeInDerSpracheDesNutzers) {
         {"123457 entries, German separator", 123457, QLocale(QLocale::German, QLocale::Germany), "123.456"},
         {"123457 entries, English separator", 123457, QLocale(QLocale::English, QLocale::UnitedStates), "123,456"},
         {"a single entry shows no digits", 1, QLocale(QLocale::German, QLocale::Germany), ""},
-        {"missing DB1.txt shows -1", -1, QLocale(QLocale::German, QLocale::Germany), "-1"},
     };
     for (const ZählFall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -42,7 +43,7 @@ TEST_F(Start, DatenbankGrößeInDerSpracheDesNutzers) {
         std::string text;
         for (int i = 0; i < f.einträge; ++i)
             text += i ? "\r\nWORT" : "WORT";
-        if (f.einträge >= 0) eigener.Schreiben("DB1.txt", text);
+        eigener.Schreiben("DB1.txt", text);
         std::filesystem::current_path(eigener.Ordner());
         QLocale::setDefault(f.gebiet);
         Form1 fenster;
@@ -51,7 +52,57 @@ TEST_F(Start, DatenbankGrößeInDerSpracheDesNutzers) {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("lblDBCount"))->text(),
                   QStringLiteral("gesamte Datenbank: \r\n") + f.zahl + QStringLiteral(" Einträge"));
-        EXPECT_EQ(fenster.Zustand().Datenbank.HöchsterIndex(), f.einträge - (f.einträge < 0 ? 0 : 1));
+        EXPECT_EQ(fenster.Zustand().Datenbank.HöchsterIndex(), f.einträge - 1);
+        EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("lblDBCount"))->toolTip(), QString());
+    }
+}
+
+// A list that is missing, empty or plainly in the wrong form is named in lblDBCount and on the
+// loading screen; where no list was found, nothing is created.
+TEST_F(Start, HinweisBeiFehlenderLeererOderFalscherListe) {
+    struct Fall {
+        const char* name;
+        std::optional<std::string> db1;
+        QString zeilen;  // lblDBCount after "gesamte Datenbank: " and CR LF; %1 the folder
+        std::ptrdiff_t höchsterIndex;
+    };
+    const Fall fälle[] = {
+        {"no DB1.txt anywhere", std::nullopt, "keine DB1.txt in\r\n%1", -1},
+        {"empty DB1.txt", "", "DB1.txt ist leer in\r\n%1", -1},
+        {"UTF-8 list", "HERB\r\nH\xC3\x84RE", "1 Eintr\u00e4ge\r\nDB1.txt ist UTF-8: umwandeln mit quorvel-wortliste",
+         1},
+        {"LF line ends", "HERB\nZEBRA\nFEE\n", " Eintr\u00e4ge\r\nDB1.txt ohne CR LF: umwandeln mit quorvel-wortliste",
+         0},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        TempOrdner eigener;
+        if (f.db1) eigener.Schreiben("DB1.txt", *f.db1);
+        std::filesystem::current_path(eigener.Ordner());
+        if (!f.db1 && DatenOrdnerSuchen(DatenOrdnerListe(ProgrammOrdner()))) {
+            ADD_FAILURE() << "a data folder of the test program exists; the case cannot be shown";
+            continue;
+        }
+        Form1 fenster;
+        fenster.findChild<QTimer*>(QStringLiteral("Timer2"))->stop();
+        fenster.Form_Load();
+        const QString ordnerName = QString::fromStdString(eigener.Ordner().string());
+        auto* lblDBCount = fenster.findChild<QLabel*>(QStringLiteral("lblDBCount"));
+        EXPECT_EQ(lblDBCount->text(), QStringLiteral("gesamte Datenbank: \r\n") +
+                                          QString(f.zeilen).replace(QStringLiteral("%1"), ordnerName));
+        EXPECT_TRUE(lblDBCount->toolTip().contains(ordnerName)) << lblDBCount->toolTip().toStdString();
+        // The whole hint lies inside its label, clear of the search button.
+        const QRect rand = lblDBCount->contentsRect();
+        EXPECT_LE(lblDBCount->heightForWidth(rand.width()), rand.height());
+        EXPECT_LT(lblDBCount->geometry().bottom(), fenster.findChild<QWidget*>(QStringLiteral("cmdSuchen"))->y());
+        auto* lblLaden1 = fenster.findChild<QLabel*>(QStringLiteral("lblLaden1"));
+        EXPECT_EQ(lblLaden1->text(), lblDBCount->toolTip());
+        EXPECT_LT(lblLaden1->geometry().bottom(), fenster.findChild<QLabel*>(QStringLiteral("lblPunkte"))->y());
+        EXPECT_TRUE(fenster.findChild<QWidget*>(QStringLiteral("Frame3"))->rect().contains(lblLaden1->geometry()));
+        EXPECT_EQ(fenster.Zustand().Datenbank.HöchsterIndex(), f.höchsterIndex);
+        if (!f.db1) {
+            EXPECT_TRUE(std::filesystem::is_empty(eigener.Ordner()));
+        }
     }
 }
 
