@@ -61,8 +61,9 @@ std::optional<DatenHinweis> DatenHinweisFür(const std::optional<std::string>& o
         return DatenHinweis{QStringLiteral("keine DB1.txt in"), OrdnerText(orte.front()), satz + QLatin1Char('.')};
     }
     if (datenbank.Anzahl() == 0)
-        return DatenHinweis{QStringLiteral("DB1.txt ist leer in"), OrdnerText(*ort),
-                            QStringLiteral("Die Wortliste DB1.txt in %1 ist leer.").arg(OrdnerText(*ort))};
+        return DatenHinweis{
+            QStringLiteral("DB1.txt leer oder unlesbar in"), OrdnerText(*ort),
+            QStringLiteral("Die Wortliste DB1.txt in %1 ist leer oder nicht lesbar.").arg(OrdnerText(*ort))};
     switch (ListenFormatPrüfen(datenbank)) {
         case ListenFormat::Utf8:
             return DatenHinweis{QStringLiteral("DB1.txt ist UTF-8: umwandeln mit quorvel-wortliste"), QString(),

@@ -68,7 +68,7 @@ TEST_F(Start, HinweisBeiFehlenderLeererOderFalscherListe) {
     };
     const Fall fälle[] = {
         {"no DB1.txt anywhere", std::nullopt, "keine DB1.txt in\r\n%1", -1},
-        {"empty DB1.txt", "", "DB1.txt ist leer in\r\n%1", -1},
+        {"empty DB1.txt", "", "DB1.txt leer oder unlesbar in\r\n%1", -1},
         {"UTF-8 list", "HERB\r\nH\xC3\x84RE", "1 Eintr\u00e4ge\r\nDB1.txt ist UTF-8: umwandeln mit quorvel-wortliste",
          1},
         {"LF line ends", "HERB\nZEBRA\nFEE\n", " Eintr\u00e4ge\r\nDB1.txt ohne CR LF: umwandeln mit quorvel-wortliste",
