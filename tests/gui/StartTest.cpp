@@ -15,6 +15,7 @@
 #include "Fensterhilfe.h"
 #include "app/Sprache.h"
 #include "app/Twips.h"
+#include "data/BuchstabenWerte.h"
 #include "data/DatenOrt.h"
 #include "data/ProgrammOrt.h"
 #include "results/ErgebnisListe.h"
@@ -102,6 +103,47 @@ TEST_F(Start, HinweisBeiFehlenderLeererOderFalscherListe) {
         EXPECT_EQ(fenster.Zustand().Datenbank.HöchsterIndex(), f.höchsterIndex);
         if (!f.db1) {
             EXPECT_TRUE(std::filesystem::is_empty(eigener.Ordner()));
+        }
+    }
+}
+
+// Started from a folder without DB1.txt, the window takes the list and the letter values from
+// daten/ beside the program; the current directory still comes first.
+TEST_F(Start, DatenOrdnerNebenDemProgramm) {
+    namespace fs = std::filesystem;
+    const fs::path daten = fs::path(ProgrammOrdner()) / "daten";
+    ASSERT_FALSE(fs::exists(daten)) << daten;
+    fs::create_directory(daten);
+    struct Aufräumen {
+        fs::path ordner;
+        ~Aufräumen() { fs::remove_all(ordner); }
+    } aufräumen{daten};
+    std::ofstream(daten / "DB1.txt", std::ios::binary) << "HERB\r\nFEE\r\nZEBRA";
+    std::ofstream(daten / "Bewertung1.txt", std::ios::binary) << "H\r\nE";
+    std::ofstream(daten / "Bewertung2.txt", std::ios::binary) << "7\r\n1";
+    struct Fall {
+        const char* name;
+        bool eigeneListe;  // the current directory holds DB1.txt
+        std::ptrdiff_t höchsterIndex;
+        std::int16_t wertVonHE;
+    };
+    const Fall fälle[] = {
+        {"no list here: the program's data folder", false, 2, 8},
+        {"a list here comes first", true, 0, 0},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        TempOrdner hier;
+        if (f.eigeneListe) hier.Schreiben("DB1.txt", "HERB");
+        std::filesystem::current_path(hier.Ordner());
+        Form1 fenster;
+        fenster.findChild<QTimer*>(QStringLiteral("Timer2"))->stop();
+        fenster.Form_Load();
+        EXPECT_EQ(fenster.Zustand().Datenbank.HöchsterIndex(), f.höchsterIndex);
+        EXPECT_EQ(WortBewertung(fenster.Zustand().BuchstabenWerte, "HE"), f.wertVonHE);
+        EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("lblDBCount"))->toolTip(), QString());
+        if (!f.eigeneListe) {
+            EXPECT_TRUE(fs::is_empty(hier.Ordner()));
         }
     }
 }
