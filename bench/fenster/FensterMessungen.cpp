@@ -1,6 +1,7 @@
 // The window's own share of a search: from the click on the search button until both lists are
 // filled and painted, against the core search alone with the same inputs; the header click
-// that sorts 30,000 rows; and the lists filled from a rack of the field's full length.
+// that sorts 30,000 rows; the lists filled from a rack of the field's full length; and one
+// repaint of a list that holds an entry of 10 MB.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -223,6 +224,23 @@ void BM_ListeFuellen_30000Zeilen_Rack32767(benchmark::State& state) {
     state.counters["MB_gehalten"] = gehalten / 1e6;
 }
 
+// ListView1 with a 10 MB entry among short words, as a search with rack E, allowance 1e9 and
+// minimum -32768 fills it from such a line: one repaint of the list.
+void BM_Neuzeichnen_Eintrag10MB(benchmark::State& state) {
+    Form1& form = Fenster();
+    auto* liste = form.findChild<ErgebnisListe*>(QStringLiteral("ListView1"));
+    const Form1Zustand& z = form.Zustand();
+    Wortfeld wörter{Text(10'000'000, 'E')};
+    for (std::size_t i = 0; i < 30; ++i)
+        wörter.push_back(GrossSchreiben(z.Datenbank.Eintrag(i * 1000)));
+    liste->Modell().Ersetzen([&](ErgebnisTabelle& t) {
+        ListeZeilenLöschen(t);
+        ListeFüllen(t, wörter, z.BuchstabenWerte, [] { return Text("E"); });
+    });
+    for (auto _ : state)
+        liste->viewport()->repaint();
+}
+
 }  // namespace
 
 BENCHMARK(BM_KernSuche_Starttexte)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -232,6 +250,7 @@ BENCHMARK(BM_KlickBisGemalt_MaxUB32767_Zusatz2_Min0)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_Kopfklick_30000Zeilen_Wort)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Kopfklick_30000Zeilen_Wortwert)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ListeFuellen_30000Zeilen_Rack32767)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Neuzeichnen_Eintrag10MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_KlickBisGemalt_Rack32767_MaxUB32767)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char** argv) {
