@@ -24,7 +24,6 @@ public:
     // The word column after each fill: as wide as its widest shown word, never narrower than
     // `mindestPixel`. The other columns keep their widths.
     void WortspalteMindestbreiteSetzen(int mindestPixel);
-    int WortspalteMindestbreite() const { return wortMindestbreite_; }
 
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -4,11 +4,15 @@
 
 namespace quorvel {
 
+namespace {
+constexpr int kÜbrig = static_cast<int>(Spalte::Übrigbleibende);
+}
+
 Zeile ErgebnisTabelle::Zeilen(std::size_t i) const {
     const Eintrag& e = zeilen_[i];
     if (e.rack == kKeinRack) return e.zellen;
     Zeile z = e.zellen;
-    z[4] = ÜbrigeBuchstaben(racks_[e.rack], e.zellen[0]);
+    z[kÜbrig] = ÜbrigeBuchstaben(racks_[e.rack], e.zellen[0]);
     return z;
 }
 
@@ -23,15 +27,15 @@ std::vector<Zeile> ErgebnisTabelle::AlleZeilen() const {
 Text ErgebnisTabelle::Zelle(std::size_t zeile, int spalte, std::size_t höchstens) const {
     if (zeile >= zeilen_.size() || spalte < 0 || spalte >= kSpaltenAnzahl) return {};
     const Eintrag& e = zeilen_[zeile];
-    if (spalte == 4 && e.rack != kKeinRack) return ÜbrigeBuchstaben(racks_[e.rack], e.zellen[0], höchstens);
+    if (spalte == kÜbrig && e.rack != kKeinRack) return ÜbrigeBuchstaben(racks_[e.rack], e.zellen[0], höchstens);
     return e.zellen[static_cast<std::size_t>(spalte)].substr(0, höchstens);
 }
 
 void ErgebnisTabelle::ZelleSetzen(std::size_t zeile, int spalte, Text text) {
     Eintrag& e = zeilen_[zeile];
     // A new word must not change a left-over cell written before it.
-    if (spalte == 0 && e.rack != kKeinRack) e.zellen[4] = ÜbrigeBuchstaben(racks_[e.rack], e.zellen[0]);
-    if (spalte == 0 || spalte == 4) e.rack = kKeinRack;
+    if (spalte == 0 && e.rack != kKeinRack) e.zellen[kÜbrig] = ÜbrigeBuchstaben(racks_[e.rack], e.zellen[0]);
+    if (spalte == 0 || spalte == kÜbrig) e.rack = kKeinRack;
     e.zellen[static_cast<std::size_t>(spalte)] = std::move(text);
 }
 
@@ -41,7 +45,7 @@ void ErgebnisTabelle::ÜbrigeAusRackSetzen(std::size_t zeile, const Text& rack) 
         letzterRack_ = rack;
     }
     Eintrag& e = zeilen_[zeile];
-    e.zellen[4].clear();
+    e.zellen[kÜbrig].clear();
     e.rack = static_cast<std::uint32_t>(racks_.size() - 1);
 }
 
