@@ -15,7 +15,7 @@ PAKETE=(cmake ninja-build g++ pkg-config
         qt6-base-dev libgl-dev
         googletest libgtest-dev libgmock-dev libbenchmark-dev
         wngerman an clang libclang-rt-14-dev
-        xvfb xauth xdotool libxcb1-dev fonts-dejavu-core)
+        xvfb xauth xdotool libxcb1-dev fonts-dejavu-core fonts-dejavu-extra)
 
 pakete_installieren() {
     local fehlend=()

@@ -4,12 +4,14 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 
 #include "about/frmAbout.h"
 #include "app/Bilder.h"
@@ -162,8 +164,10 @@ void Form1::SteuerelementeAnlegen() {
     rot.setColor(QPalette::Text, QColor(255, 0, 0));
     ListView2->setPalette(rot);
     ListView2->hide();
-    // The time field overlaps the top of the list; it stays readable in front of it.
+    // The time field overlaps the top of the list; it stays readable in front of it, but the
+    // mouse goes through it to the list's header below (the field only shows a time).
     txtSuchZeit->raise();
+    txtSuchZeit->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblInfos = Beschriftung(Frame2, "lblInfos", QRect(120, 5880, 3615, 255),
                             QStringLiteral("dieser Text wird beim starten gelöscht"));
 
@@ -279,6 +283,15 @@ bool Form1::eventFilter(QObject* objekt, QEvent* ereignis) {
             if (!fläche || fläche->childAt(static_cast<QMouseEvent*>(ereignis)->position().toPoint())) break;
             BannerRahmen(fläche != Picture1);
             break;
+        }
+        case QEvent::ToolTip: {
+            // The time field's tip, over the part of the header the field lies on.
+            auto* w = qobject_cast<QWidget*>(objekt);
+            if (!w || (w != Frame2 && w != ListView1 && !ListView1->isAncestorOf(w))) break;
+            const QPoint global = static_cast<QHelpEvent*>(ereignis)->globalPos();
+            if (!txtSuchZeit->isVisible() || !txtSuchZeit->rect().contains(txtSuchZeit->mapFromGlobal(global))) break;
+            QToolTip::showText(global, txtSuchZeit->toolTip(), txtSuchZeit);
+            return true;
         }
         case QEvent::MouseButtonRelease: {
             if (objekt != Picture1) break;

@@ -5,13 +5,14 @@
 
 namespace quorvel {
 
-// MS Sans Serif 8.25 pt, the default font of both windows.
+// MS Sans Serif 8.25 pt, the default font of both windows; where it is missing, a stand-in
+// sized so that every caption fits its box.
 QFont Fensterschrift();
 
 // Arial Black in heavy weight, or the heaviest sans-serif there is.
 QFont GrosseSchrift(double punkte);
 
-// MS Sans Serif at the given size and weight.
+// MS Sans Serif at the given size and weight, or the stand-in at the matching size.
 QFont SansSerif(double punkte, bool fett);
 
 }  // namespace quorvel

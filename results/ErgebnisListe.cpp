@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +25,30 @@ ErgebnisListe::ErgebnisListe(QWidget* parent) : QTreeView(parent), modell_(new E
     header()->setSectionsClickable(true);
     header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    wortMindestbreite_ = header()->defaultSectionSize();
+    // Every fill resets the model.
+    connect(modell_, &QAbstractItemModel::modelReset, this, [this] { WortspalteAnpassen(); });
+}
+
+void ErgebnisListe::WortspalteMindestbreiteSetzen(int mindestPixel) {
+    wortMindestbreite_ = mindestPixel;
+    WortspalteAnpassen();
+}
+
+void ErgebnisListe::WortspalteAnpassen() {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QFontMetrics maße(option.font);
+    // The widest text by its advance; the delegate adds the cell's margins to that one row.
+    int breitesteZeile = -1;
+    int breitesterText = -1;
+    for (int r = 0; r < modell_->rowCount(); ++r) {
+        const int breite = maße.horizontalAdvance(modell_->data(modell_->index(r, 0)).toString());
+        if (breite > breitesterText) breitesterText = breite, breitesteZeile = r;
+    }
+    int nötig = 0;
+    if (breitesteZeile >= 0) nötig = itemDelegate()->sizeHint(option, modell_->index(breitesteZeile, 0)).width();
+    setColumnWidth(0, std::max(wortMindestbreite_, nötig));
 }
 
 void ErgebnisListe::GitterlinienSetzen(bool an) {
@@ -52,7 +77,7 @@ QString ErgebnisListe::AuswahlAlsText() const {
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QString text;
     for (const QModelIndex& i : reihen) {
-        const Zeile& z = modell_->Tabelle().Zeilen(static_cast<std::size_t>(i.row()));
+        const Zeile z = modell_->Tabelle().Zeilen(static_cast<std::size_t>(i.row()));
         for (std::size_t s = 0; s < z.size(); ++s) {
             if (s > 0) text += QLatin1Char('\t');
             text += AlsQString(z[s]);
@@ -94,6 +119,7 @@ void ListViewSpalten(ErgebnisListe& liste) {
         const double w = TwipsVon(&liste).width();
         const int breite = static_cast<int>(std::nearbyint(w - 50)) / 5;
         liste.setColumnWidth(s, PixelAusTwips(breite));
+        if (s == static_cast<int>(Spalte::Wort)) liste.WortspalteMindestbreiteSetzen(PixelAusTwips(breite));
     }
 }
 

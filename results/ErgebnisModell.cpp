@@ -5,6 +5,7 @@
 
 #include "app/QtText.h"
 #include "results/Zeilenvergleich.h"
+#include "results/ZellenAnzeige.h"
 
 namespace quorvel {
 
@@ -38,7 +39,7 @@ QVariant ErgebnisModell::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
     const auto zeile = static_cast<std::size_t>(index.row());
     if (zeile >= tabelle_.Anzahl() || index.column() < 0 || index.column() >= kSpaltenAnzahl) return {};
-    return AlsQString(tabelle_.Zeilen(zeile)[static_cast<std::size_t>(index.column())]);
+    return AlsQString(AnzeigeText(tabelle_.Zelle(zeile, index.column(), kAnzeigeGrenze + 1)));
 }
 
 QVariant ErgebnisModell::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -1,6 +1,6 @@
 #pragma once
 // The table model of both result lists over the rows of an ErgebnisTabelle: five cell texts per
-// row, no object per cell.
+// row, no object per cell. The view gets the shown start of a long cell; the rows keep it whole.
 
 #include <QAbstractTableModel>
 #include <functional>

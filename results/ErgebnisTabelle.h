@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "data/Text.h"
@@ -19,22 +21,38 @@ using Reihenfolge = std::vector<std::size_t>;
 class ErgebnisTabelle {
 public:
     std::size_t Anzahl() const { return zeilen_.size(); }
-    const Zeile& Zeilen(std::size_t i) const { return zeilen_[i]; }
-    const std::vector<Zeile>& AlleZeilen() const { return zeilen_; }
+    // The row's five cells as texts, a left-over cell worked out from its rack now.
+    Zeile Zeilen(std::size_t i) const;
+    std::vector<Zeile> AlleZeilen() const;
+    // At most `höchstens` characters of one cell; empty for a column that does not exist.
+    Text Zelle(std::size_t zeile, int spalte, std::size_t höchstens = std::string::npos) const;
 
     void ZeileAnhängen(Text wort) {
         zeilen_.emplace_back();
-        zeilen_.back()[0] = std::move(wort);
+        zeilen_.back().zellen[0] = std::move(wort);
     }
-    void ZelleSetzen(std::size_t zeile, int spalte, Text text) {
-        zeilen_[zeile][static_cast<std::size_t>(spalte)] = std::move(text);
+    void ZelleSetzen(std::size_t zeile, int spalte, Text text);
+    // The row's left-over cell: the letters of `rack` its word leaves over, worked out whenever
+    // the cell is read. Rows of one rack share a single copy of it, however long it is.
+    void ÜbrigeAusRackSetzen(std::size_t zeile, const Text& rack);
+    void Leeren() {
+        zeilen_.clear();
+        racks_.clear();
+        letzterRack_.clear();
     }
-    void Leeren() { zeilen_.clear(); }
     // Puts the rows in the order given by `reihenfolge`, a permutation of the row indices.
     void Umordnen(const Reihenfolge& reihenfolge);
 
 private:
-    std::vector<Zeile> zeilen_;
+    static constexpr std::uint32_t kKeinRack = UINT32_MAX;
+    struct Eintrag {
+        Zeile zellen;
+        // Into racks_: the left-over cell comes from that rack and the word; zellen[4] is unused.
+        std::uint32_t rack = kKeinRack;
+    };
+    std::vector<Eintrag> zeilen_;
+    std::vector<Text> racks_;  // upper case
+    Text letzterRack_;         // as given, the last of racks_
 };
 
 // Removes every row; the columns stay.

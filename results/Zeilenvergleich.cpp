@@ -69,21 +69,20 @@ std::int32_t ZahlenVergleichen(std::string_view t1, std::string_view t2, std::in
 }
 
 namespace {
-std::string_view ZellenSicht(const ErgebnisTabelle& liste, const SortierInfo& info, std::size_t zeile) {
-    if (zeile >= liste.Anzahl() || info.Spalte < 0 || info.Spalte >= kSpaltenAnzahl) return {};
-    const std::string_view t = liste.Zeilen(zeile)[static_cast<std::size_t>(info.Spalte)];
-    return t.substr(0, kZellenTextGrenze);
+// What a comparison sees of a cell: its first kZellenTextGrenze characters.
+Text ZellenAnfang(const ErgebnisTabelle& liste, const SortierInfo& info, std::size_t zeile) {
+    return liste.Zelle(zeile, info.Spalte, kZellenTextGrenze);
 }
 }  // namespace
 
 Text ZellenTextHolen(const ErgebnisTabelle& liste, const SortierInfo& info, std::size_t zeile) {
-    return Text(ZellenSicht(liste, info, zeile));
+    return ZellenAnfang(liste, info, zeile);
 }
 
 std::int32_t ZeilenVergleichen(const ErgebnisTabelle& liste, std::size_t zeile1, std::size_t zeile2,
                                const SortierInfo& info) {
-    const std::string_view t1 = ZellenSicht(liste, info, zeile1);
-    const std::string_view t2 = ZellenSicht(liste, info, zeile2);
+    const Text t1 = ZellenAnfang(liste, info, zeile1);
+    const Text t2 = ZellenAnfang(liste, info, zeile2);
     if (t1 == t2) return 0;
     if (info.SortierTyp == kSortierTypText) return TexteVergleichen(t1, t2, info.Richtung);
     if (info.SortierTyp == kSortierTypZahl) return ZahlenVergleichen(t1, t2, info.Richtung);
@@ -123,7 +122,7 @@ Reihenfolge ListeSortieren(ErgebnisTabelle& liste, std::int32_t spalte, std::int
     const SortierInfo info{0, spalte, sortierTyp, richtung};
     std::vector<SortierSchlüssel> schlüssel(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string_view zelle = ZellenSicht(liste, info, i);
+        const Text zelle = ZellenAnfang(liste, info, i);
         schlüssel[i].rang.resize(zelle.size());
         for (std::size_t k = 0; k < zelle.size(); ++k)
             schlüssel[i].rang[k] = static_cast<char>(rangJeByte[static_cast<std::uint8_t>(zelle[k])]);

@@ -3,41 +3,46 @@
 #include <array>
 #include <string>
 
+#include "results/Restbuchstaben.h"
+
 namespace quorvel {
 
 namespace {
 
-struct Abgleich {
-    Text benötigt;
-    Text übrig;
+// How often each upper-case letter stands on the rack, counted again only when the rack read
+// for an entry differs from the one before.
+class RackZählung {
+public:
+    const std::array<std::size_t, 256>& Für(const Text& rack) {
+        if (!gezählt_ || rack != rack_) {
+            imRack_.fill(0);
+            for (const char c : rack)
+                ++imRack_[GrossZeichen(static_cast<std::uint8_t>(c))];
+            rack_ = rack;
+            gezählt_ = true;
+        }
+        return imRack_;
+    }
+
+private:
+    bool gezählt_ = false;
+    Text rack_;
+    std::array<std::size_t, 256> imRack_{};
 };
 
 // Each word letter takes the first free occurrence of itself on the rack; what finds none is
 // needed from the board. No early stop: the allowance plays no part here.
-Abgleich Abgleichen(const Text& rackFeld, const Text& wortText) {
-    const Text rack = GrossSchreiben(rackFeld);
-    const Text wort = GrossSchreiben(wortText);
-    std::array<std::size_t, 256> imRack{};
-    for (const char c : rack)
-        ++imRack[static_cast<std::uint8_t>(c)];
+Text Benötigte(const std::array<std::size_t, 256>& imRack, const Text& wort) {
     std::array<std::size_t, 256> genommen{};
-    Abgleich a;
+    Text benötigt;
     for (const char c : wort) {
-        const auto z = static_cast<std::uint8_t>(c);
+        const auto z = GrossZeichen(static_cast<std::uint8_t>(c));
         if (genommen[z] < imRack[z])
             ++genommen[z];
         else
-            a.benötigt += static_cast<char>(KleinZeichen(z));
+            benötigt += static_cast<char>(KleinZeichen(z));
     }
-    // The taken letters are the first occurrences in rack order.
-    for (const char c : rack) {
-        const auto z = static_cast<std::uint8_t>(c);
-        if (genommen[z] > 0)
-            --genommen[z];
-        else
-            a.übrig += static_cast<char>(KleinZeichen(z));
-    }
-    return a;
+    return benötigt;
 }
 
 template <typename Zahl>
@@ -70,8 +75,9 @@ std::vector<std::int16_t> WortWertFeld(const Wortfeld& feld, const BuchstabenWer
 std::vector<Text> ZusBuchstabenFeld(const Wortfeld& feld, const RackLesen& rack) {
     std::vector<Text> r;
     r.reserve(feld.size());
+    RackZählung zählung;
     for (const Text& w : feld)
-        r.push_back(Abgleichen(rack(), w).benötigt);
+        r.push_back(Benötigte(zählung.Für(rack()), w));
     return r;
 }
 
@@ -79,7 +85,7 @@ std::vector<Text> ÜbrigeBuchstFeld(const Wortfeld& feld, const RackLesen& rack)
     std::vector<Text> r;
     r.reserve(feld.size());
     for (const Text& w : feld)
-        r.push_back(Abgleichen(rack(), w).übrig);
+        r.push_back(ÜbrigeBuchstaben(GrossSchreiben(rack()), w));
     return r;
 }
 
@@ -108,7 +114,11 @@ void ListeFüllen(ErgebnisTabelle& liste, const Wortfeld& feld, const Buchstaben
     ListeSpalteFüllen(liste, 1, WortLängenFeld(feld));
     ListeSpalteFüllen(liste, 2, WortWertFeld(feld, werte));
     ListeSpalteFüllen(liste, 3, ZusBuchstabenFeld(feld, rack));
-    ListeSpalteFüllen(liste, 4, ÜbrigeBuchstFeld(feld, rack));
+    // The left-over letters are nearly the whole rack for each row: the list keeps the rack
+    // once and works a cell out when it is read, instead of a copy per row.
+    if (liste.Anzahl() != feld.size()) return;
+    for (std::size_t i = 0; i < feld.size(); ++i)
+        liste.ÜbrigeAusRackSetzen(i, rack());
 }
 
 }  // namespace quorvel

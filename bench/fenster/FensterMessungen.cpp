@@ -1,8 +1,10 @@
 // The window's own share of a search: from the click on the search button until both lists are
-// filled and painted, against the core search alone with the same inputs; and the header click
-// that sorts 30,000 rows.
+// filled and painted, against the core search alone with the same inputs; the header click
+// that sorts 30,000 rows; the lists filled from a rack of the field's full length; and one
+// repaint of a list that holds an entry of 10 MB.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QHeaderView>
@@ -153,6 +155,92 @@ void BM_Kopfklick_30000Zeilen_Wortwert(benchmark::State& s) {
     Kopfklick(s, 2);
 }
 
+// Bytes the allocator hands out now: what the lists hold, measured as a difference.
+double BelegteBytes() {
+    return static_cast<double>(mallinfo2().uordblks);
+}
+
+// A rack of 32,767 letters, every letter of the game over and over, nothing forbidden: every
+// row's left-over letters are nearly the whole rack.
+const QString& LangesRack() {
+    static const QString rack = [] {
+        const QString buchstaben = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ");
+        QString r;
+        while (r.size() < 32767)
+            r += buchstaben;
+        return r.left(32767);
+    }();
+    return rack;
+}
+
+// Both lists filled by a click with the long rack, until painted; the counter shows what the
+// two lists hold afterwards.
+void BM_KlickBisGemalt_Rack32767_MaxUB32767(benchmark::State& state) {
+    Form1& form = Fenster();
+    auto* suchen = form.findChild<QPushButton*>(QStringLiteral("cmdSuchen"));
+    auto* l1 = form.findChild<ErgebnisListe*>(QStringLiteral("ListView1"));
+    auto* l2 = form.findChild<ErgebnisListe*>(QStringLiteral("ListView2"));
+    double gehalten = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (ErgebnisListe* l : {l1, l2})
+            ListeZeilenLöschen(*l);
+        Feld("txtBuchstaben", LangesRack());
+        Feld("txtPflichtbuchstaben", QString());
+        Feld("txtVerboteneBuchstaben", QString());
+        Feld("txtConst", QStringLiteral("0"));
+        Feld("txtMindestWert", QStringLiteral("0"));
+        Feld("txtMaxUB", QStringLiteral("32767"));
+        QCoreApplication::processEvents();
+        const double vorher = BelegteBytes();
+        state.ResumeTiming();
+        QTest::mouseClick(suchen, Qt::LeftButton);
+        form.repaint();
+        state.PauseTiming();
+        gehalten = BelegteBytes() - vorher;
+        state.ResumeTiming();
+    }
+    state.counters["Zeilen1"] = static_cast<double>(l1->Modell().Tabelle().Anzahl());
+    state.counters["MB_gehalten"] = gehalten / 1e6;
+}
+
+// The core's share: 30,000 rows of all five columns from the long rack, and what they hold.
+void BM_ListeFuellen_30000Zeilen_Rack32767(benchmark::State& state) {
+    const Form1Zustand& z = Fenster().Zustand();
+    Wortfeld wörter;
+    for (std::size_t i = 0; i < 30000; ++i)
+        wörter.push_back(GrossSchreiben(z.Datenbank.Eintrag(i * 10)));
+    const Text rack = AlsText(LangesRack());
+    double gehalten = 0;
+    for (auto _ : state) {
+        const double vorher = BelegteBytes();
+        ErgebnisTabelle t;
+        ListeFüllen(t, wörter, z.BuchstabenWerte, [&] { return rack; });
+        state.PauseTiming();
+        gehalten = BelegteBytes() - vorher;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(t);
+    }
+    state.counters["MB_gehalten"] = gehalten / 1e6;
+}
+
+// ListView1 with a 10 MB entry among short words, as a search with rack E, allowance 1e9 and
+// minimum -32768 fills it from such a line: one repaint of the list.
+void BM_Neuzeichnen_Eintrag10MB(benchmark::State& state) {
+    Form1& form = Fenster();
+    auto* liste = form.findChild<ErgebnisListe*>(QStringLiteral("ListView1"));
+    const Form1Zustand& z = form.Zustand();
+    Wortfeld wörter{Text(10'000'000, 'E')};
+    for (std::size_t i = 0; i < 30; ++i)
+        wörter.push_back(GrossSchreiben(z.Datenbank.Eintrag(i * 1000)));
+    liste->Modell().Ersetzen([&](ErgebnisTabelle& t) {
+        ListeZeilenLöschen(t);
+        ListeFüllen(t, wörter, z.BuchstabenWerte, [] { return Text("E"); });
+    });
+    for (auto _ : state)
+        liste->viewport()->repaint();
+}
+
 }  // namespace
 
 BENCHMARK(BM_KernSuche_Starttexte)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -161,6 +249,9 @@ BENCHMARK(BM_KernSuche_MaxUB32767_Zusatz2_Min0)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_KlickBisGemalt_MaxUB32767_Zusatz2_Min0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Kopfklick_30000Zeilen_Wort)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Kopfklick_30000Zeilen_Wortwert)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ListeFuellen_30000Zeilen_Rack32767)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Neuzeichnen_Eintrag10MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_KlickBisGemalt_Rack32767_MaxUB32767)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "Fensterhilfe.h"
@@ -130,6 +132,49 @@ TEST_F(Listen, AussehenBeiderListen) {
     EXPECT_TRUE(ListView1->viewport()->findChildren<QLineEdit*>().isEmpty());
     EXPECT_EQ(ListView1->selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(ListView1->selectionModel()->selectedRows().front().row(), 1);
+}
+
+TEST_F(Listen, ZeitfeldLässtKlicksAufDenKopfDurch) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    auto* zeit = Kind<QLineEdit>("txtSuchZeit");
+    QHeaderView* kopf = ListView1->header();
+    // Where the time field lies over the header: it stays in front and visible there.
+    const QRect über =
+        zeit->geometry().intersected(QRect(kopf->mapTo(zeit->parentWidget(), QPoint(0, 0)), kopf->size()));
+    ASSERT_FALSE(über.isEmpty());
+    EXPECT_TRUE(zeit->isVisible());
+    EXPECT_GT(zeit->parentWidget()->children().indexOf(zeit), zeit->parentWidget()->children().indexOf(ListView1));
+
+    // Each header section the field covers, clicked away from the section's resize grips.
+    std::vector<QPoint> punkte;
+    const QPoint kopfImFrame = kopf->viewport()->mapTo(zeit->parentWidget(), QPoint(0, 0));
+    for (int s = 0; s < kopf->count(); ++s) {
+        const int links = kopfImFrame.x() + kopf->sectionViewportPosition(s) + 6;
+        const QRect teil = über.intersected(QRect(links, über.top(), kopf->sectionSize(s) - 12, über.height()));
+        if (!teil.isEmpty()) punkte.push_back(teil.center());
+    }
+    ASSERT_FALSE(punkte.empty());
+    for (const QPoint& punkt : punkte) {
+        const QPoint imFenster = zeit->parentWidget()->mapTo(form.get(), punkt);
+        const int spalte = kopf->logicalIndexAt(kopf->viewport()->mapFrom(form.get(), imFenster));
+        SCOPED_TRACE(spalte);
+        ASSERT_GE(spalte, 0);
+        const std::int32_t vorher = form->Zustand().SortierRichtung;
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, imFenster);
+        EXPECT_NE(form->Zustand().SortierRichtung, vorher);
+        QStringList erwartet = Spalte(ListView1, spalte);
+        std::sort(erwartet.begin(), erwartet.end(), [&](const QString& a, const QString& b) {
+            return spalte == 1 || spalte == 2 ? a.toInt() < b.toInt() : a < b;
+        });
+        if (form->Zustand().SortierRichtung != 0) std::reverse(erwartet.begin(), erwartet.end());
+        EXPECT_EQ(Spalte(ListView1, spalte), erwartet);
+        // The field's own tip still shows where it lies.
+        QHelpEvent tipp(QEvent::ToolTip, kopf->viewport()->mapFrom(form.get(), imFenster),
+                        form->mapToGlobal(imFenster));
+        QApplication::sendEvent(kopf->viewport(), &tipp);
+        EXPECT_EQ(QToolTip::text(), zeit->toolTip());
+        QToolTip::hideText();
+    }
 }
 
 }  // namespace
