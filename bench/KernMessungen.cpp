@@ -239,6 +239,12 @@ void BenchmarksAnmelden() {
                                                 Suche{"AFEEZHRB", "", "", zusatz, 0, 500}));
     }
     for (const char* zusatz : {"0", "1", "2"}) {
+        Einstellen(benchmark::RegisterBenchmark((std::string("Suche/ENRSTAI/zusatz:") + zusatz).c_str(), SucheMessen,
+                                                Suche{"ENRSTAI", "", "", zusatz, 0, 500}));
+    }
+    Einstellen(benchmark::RegisterBenchmark("Suche/15Buchstaben/zusatz:2", SucheMessen,
+                                            Suche{"ENRSTAIDEHLUGOM", "", "", "2", 0, 500}));
+    for (const char* zusatz : {"0", "1", "2"}) {
         Einstellen(benchmark::RegisterBenchmark((std::string("Suche/mitFiltern/zusatz:") + zusatz).c_str(), SucheMessen,
                                                 Suche{"AFEEZHRB", "E", kVerbotenStart, zusatz, 5, 500}));
     }
