@@ -67,7 +67,7 @@ Lesestand RohdatenLesen(const std::string& pfad, bool anlegen, Rohdaten& aus) {
     if (::fstat(datei.fd, &info) != 0) return Lesestand::lesefehler;
     if (!S_ISREG(info.st_mode)) return Lesestand::keineDatei;
     const auto größe = static_cast<std::size_t>(info.st_size);
-    std::unique_ptr<char[]> bytes(new (std::nothrow) char[größe == 0 ? 1 : größe]);
+    std::unique_ptr<char[], GrossLöscher> bytes(static_cast<char*>(GrossAnfordern(größe)), GrossLöscher{größe});
     if (!bytes) return Lesestand::zuWenigSpeicher;
     std::size_t gelesen = 0;
     while (gelesen < größe) {

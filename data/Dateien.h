@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "data/GrossSpeicher.h"
 #include "data/Text.h"
 
 namespace quorvel {
@@ -16,7 +17,7 @@ Text DateiLesen(const std::string& pfad);
 
 // A file's bytes in a buffer that was never filled before the read.
 struct Rohdaten {
-    std::unique_ptr<char[]> bytes;
+    std::unique_ptr<char[], GrossLöscher> bytes;
     std::size_t größe = 0;
 };
 

@@ -17,7 +17,7 @@ std::size_t Trenner(const char* p, std::size_t n) {
 }
 
 template <typename Anfang>
-void Teilen(const char* anfang, std::size_t laenge, std::vector<Anfang>& anfänge) {
+void Teilen(const char* anfang, std::size_t laenge, GrossVektor<Anfang>& anfänge) {
     anfänge.reserve(Trenner(anfang, laenge) + 2);
     anfänge.push_back(0);
     std::size_t p = 0;
@@ -58,7 +58,8 @@ Datenbank Datenbank::AusRohdaten(Rohdaten daten) {
 Datenbank Datenbank::AusText(std::string_view text) {
     if (text.empty()) return {};
     Rohdaten daten;
-    daten.bytes.reset(new (std::nothrow) char[text.size()]);
+    daten.bytes = std::unique_ptr<char[], GrossLöscher>(static_cast<char*>(GrossAnfordern(text.size())),
+                                                        GrossLöscher{text.size()});
     if (!daten.bytes) return UnlesbareListe();
     std::memcpy(daten.bytes.get(), text.data(), text.size());
     daten.größe = text.size();

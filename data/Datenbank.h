@@ -56,8 +56,8 @@ private:
     // One buffer, and where each entry starts, in 32 bits unless the file is larger; a last
     // start two bytes behind the end closes the final entry as if a separator followed it.
     Rohdaten daten_;
-    std::vector<std::uint32_t> anfänge32_;
-    std::vector<std::uint64_t> anfänge64_;
+    GrossVektor<std::uint32_t> anfänge32_;
+    GrossVektor<std::uint64_t> anfänge64_;
     std::size_t anzahl_ = 0;
     bool lang_ = false;
     bool unlesbar_ = false;

@@ -59,12 +59,17 @@ public:
 private:
     friend bool ListeMitIndexBauen(Rohdaten daten, const BuchstabenWerte& werte, Datenbank& liste, SuchIndex& index);
     void Reservieren(std::size_t n);
-    void Anhängen(Signatur signatur, std::int16_t wert, std::size_t länge);
+    [[gnu::always_inline]] void Anhängen(Signatur signatur, std::int16_t wert, std::size_t länge) {
+        masken_.push_back(signatur.bits);
+        doppelt_.push_back(signatur.doppelt);
+        werte_.push_back(wert);
+        längen_.push_back(länge >= kLängeVoll ? kLängeVoll : static_cast<std::uint8_t>(länge));
+    }
 
-    std::vector<std::uint32_t> masken_;
-    std::vector<std::uint32_t> doppelt_;
-    std::vector<std::int16_t> werte_;
-    std::vector<std::uint8_t> längen_;
+    GrossVektor<std::uint32_t> masken_;
+    GrossVektor<std::uint32_t> doppelt_;
+    GrossVektor<std::int16_t> werte_;
+    GrossVektor<std::uint8_t> längen_;
     bool fehlgeschlagen_ = false;
 };
 
