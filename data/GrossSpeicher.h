@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -26,6 +27,15 @@ struct GrossAllokator {
         return static_cast<T*>(p);
     }
     void deallocate(T* p, std::size_t n) noexcept { GrossFreigeben(p, n * sizeof(T)); }
+    // resize leaves new elements default-initialised: no pass that zeroes what is overwritten next.
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
     template <typename U>
     bool operator==(const GrossAllokator<U>&) const noexcept {
         return true;

@@ -1,9 +1,11 @@
 #include "search/SuchIndex.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,8 +13,6 @@
 #include <new>
 
 namespace quorvel {
-
-namespace {
 
 struct ByteTabellen {
     std::array<std::uint32_t, 256> bit{};
@@ -24,6 +24,8 @@ struct ByteTabellen {
         }
     }
 };
+
+namespace {
 
 // The value as WortBewertung gives it, from the sum of whole values where they are whole.
 std::int16_t Wert(const BuchstabenWerte& werte, std::string_view wort, std::int64_t summe) {
@@ -97,40 +99,93 @@ std::size_t TrennerZählen(const char* bytes, std::size_t n) {
     return k;
 }
 
-// One pass over the bytes: each CR LF closes an entry, every other byte goes into the
-// entry's signature and value; the separators come from the masks, so the loop over a word's
-// letters tests nothing but its end.
-template <typename Anfang, typename Anhängen>
-void Durchgehen(const char* bytes, std::size_t n, const ByteTabellen& t, const BuchstabenWerte& werte,
-                GrossVektor<Anfang>& anfänge, Anhängen&& anhängen) {
-    std::size_t wort = 0;
-    std::size_t p = 0;
-    Signatur signatur;
-    std::int64_t summe = 0;
-    auto bisZu = [&](std::size_t bis) {
-        for (; p < bis; ++p) {
-            const auto c = static_cast<std::uint8_t>(bytes[p]);
-            signatur.Hinzu(t.bit[c]);
-            summe += t.wert[c];
+// Where a part of the bytes begins and how many separators it holds; every part but the
+// last ends right after a CR LF, so the entries of different parts never overlap.
+struct Teil {
+    std::size_t von = 0, bis = 0;
+    std::size_t trenner = 0;
+    std::size_t erster = 0;  // the index of its first entry
+};
+
+std::vector<Teil> TeileBilden(const char* bytes, std::size_t n) {
+    constexpr std::size_t kMindestJeTeil = std::size_t{1} << 20;
+    const std::size_t kerne = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t anzahl = std::max<std::size_t>(1, std::min<std::size_t>({kerne, 8, n / kMindestJeTeil}));
+    std::vector<Teil> teile;
+    std::size_t von = 0;
+    for (std::size_t k = 1; k <= anzahl && von < n; ++k) {
+        std::size_t bis = n;
+        if (k < anzahl) {
+            bis = std::max(von, n / anzahl * k);
+            while (bis + 1 < n && !(bytes[bis] == '\r' && bytes[bis + 1] == '\n'))
+                ++bis;
+            bis = bis + 1 < n ? bis + 2 : n;
         }
-        anhängen(signatur, Wert(werte, std::string_view(bytes + wort, bis - wort), summe), bis - wort);
-        signatur = Signatur();
-        summe = 0;
-    };
-    anfänge.push_back(0);
-    for (std::size_t basis = 0; basis < n; basis += 64) {
-        for (std::uint64_t m = TrennerMaske(bytes, n, basis); m != 0; m &= m - 1) {
-            const std::size_t trenner = basis + static_cast<std::size_t>(std::countr_zero(m));
-            bisZu(trenner);
-            p = wort = trenner + 2;
-            anfänge.push_back(static_cast<Anfang>(p));
+        teile.push_back(Teil{von, bis, 0, 0});
+        von = bis;
+    }
+    return teile;
+}
+
+// Runs each part's work at once, the first in the calling thread; a thread that cannot be
+// started leaves its part to the caller.
+template <typename Arbeit>
+void Parallel(std::vector<Teil>& teile, Arbeit arbeit) {
+    std::vector<std::thread> fäden;
+    std::vector<std::size_t> selbst{0};
+    for (std::size_t k = 1; k < teile.size(); ++k) {
+        try {
+            fäden.emplace_back([&teile, &arbeit, k] { arbeit(teile[k]); });
+        } catch (...) {
+            selbst.push_back(k);
         }
     }
-    bisZu(n);
-    anfänge.push_back(static_cast<Anfang>(n + 2));
+    for (const std::size_t k : selbst)
+        arbeit(teile[k]);
+    for (std::thread& f : fäden)
+        f.join();
 }
 
 }  // namespace
+
+// One pass over each part: each CR LF closes an entry, every other byte goes into the entry's
+// signature and value; the separators come from the masks, so the loop over a word's letters
+// tests nothing but its end.
+template <typename Anfang>
+void SuchIndex::TeilBauen(const char* bytes, std::size_t n, std::size_t von, std::size_t bis, std::size_t erster,
+                          const ByteTabellen& t, const BuchstabenWerte& werte, Anfang* anfänge) {
+    const char* teil = bytes + von;
+    const std::size_t länge = bis - von;
+    std::size_t e = erster;
+    std::size_t wort = 0;
+    std::size_t p = 0;
+    auto bisZu = [&](std::size_t ende) {
+        Signatur signatur;
+        std::int64_t summe = 0;
+        for (; p < ende; ++p) {
+            const auto c = static_cast<std::uint8_t>(teil[p]);
+            signatur.Hinzu(t.bit[c]);
+            summe += t.wert[c];
+        }
+        masken_[e] = signatur.bits;
+        doppelt_[e] = signatur.doppelt;
+        werte_[e] = Wert(werte, std::string_view(teil + wort, ende - wort), summe);
+        längen_[e] = ende - wort >= kLängeVoll ? kLängeVoll : static_cast<std::uint8_t>(ende - wort);
+        ++e;
+    };
+    for (std::size_t basis = 0; basis < länge; basis += 64) {
+        for (std::uint64_t m = TrennerMaske(teil, länge, basis); m != 0; m &= m - 1) {
+            const std::size_t trenner = basis + static_cast<std::size_t>(std::countr_zero(m));
+            bisZu(trenner);
+            p = wort = trenner + 2;
+            anfänge[e] = static_cast<Anfang>(von + p);
+        }
+    }
+    if (bis == n) {
+        bisZu(länge);
+        anfänge[e] = static_cast<Anfang>(n + 2);
+    }
+}
 
 bool ListeMitIndexBauen(Rohdaten daten, const BuchstabenWerte& werte, Datenbank& liste, SuchIndex& index) {
     liste = Datenbank();
@@ -140,18 +195,30 @@ bool ListeMitIndexBauen(Rohdaten daten, const BuchstabenWerte& werte, Datenbank&
         const ByteTabellen t(werte);
         const std::size_t n = daten.größe;
         const char* bytes = daten.bytes.get();
-        const std::size_t einträge = TrennerZählen(bytes, n) + 1;
-        index.Reservieren(einträge);
+        std::vector<Teil> teile = TeileBilden(bytes, n);
+        Parallel(teile, [&](Teil& teil) { teil.trenner = TrennerZählen(bytes + teil.von, teil.bis - teil.von); });
+        std::size_t einträge = 1;
+        for (Teil& teil : teile) {
+            teil.erster = einträge - 1;
+            einträge += teil.trenner;
+        }
+        index.masken_.resize(einträge);
+        index.doppelt_.resize(einträge);
+        index.werte_.resize(einträge);
+        index.längen_.resize(einträge);
         liste.daten_ = std::move(daten);
         liste.lang_ = n + 2 > UINT32_MAX;
-        auto anhängen = [&index](Signatur s, std::int16_t wert, std::size_t länge) { index.Anhängen(s, wert, länge); };
-        if (liste.lang_) {
-            liste.anfänge64_.reserve(einträge + 1);
-            Durchgehen(bytes, n, t, werte, liste.anfänge64_, anhängen);
-        } else {
-            liste.anfänge32_.reserve(einträge + 1);
-            Durchgehen(bytes, n, t, werte, liste.anfänge32_, anhängen);
-        }
+        auto bauen = [&](auto& anfänge) {
+            anfänge.resize(einträge + 1);
+            anfänge[0] = 0;
+            Parallel(teile, [&](const Teil& teil) {
+                index.TeilBauen(bytes, n, teil.von, teil.bis, teil.erster, t, werte, anfänge.data());
+            });
+        };
+        if (liste.lang_)
+            bauen(liste.anfänge64_);
+        else
+            bauen(liste.anfänge32_);
         liste.anzahl_ = einträge;
     } catch (const std::bad_alloc&) {
         liste = Datenbank::UnlesbareListe();
