@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 
@@ -16,9 +17,17 @@ std::size_t Aufgerundet(std::size_t bytes) {
     return (bytes + kHugePage - 1) / kHugePage * kHugePage;
 }
 
-}  // namespace
+std::atomic<std::size_t> erlaubt{SIZE_MAX};
+std::atomic<std::size_t> belegt{0};
 
-void* GrossAnfordern(std::size_t bytes) noexcept {
+// Counts the request against the limit; false when it would pass it.
+bool Buchen(std::size_t bytes) {
+    if (belegt.fetch_add(bytes) + bytes <= erlaubt.load()) return true;
+    belegt.fetch_sub(bytes);
+    return false;
+}
+
+void* Anfordern(std::size_t bytes) noexcept {
     if (bytes < kGrenze) return std::malloc(bytes == 0 ? 1 : bytes);
     if (bytes > SIZE_MAX - 2 * kHugePage) return nullptr;
     const std::size_t größe = Aufgerundet(bytes);
@@ -37,8 +46,22 @@ void* GrossAnfordern(std::size_t bytes) noexcept {
     return p;
 }
 
+}  // namespace
+
+void* GrossAnfordern(std::size_t bytes) noexcept {
+    if (!Buchen(bytes)) return nullptr;
+    void* p = Anfordern(bytes);
+    if (!p) belegt.fetch_sub(bytes);
+    return p;
+}
+
+void GrossSpeicherBegrenzen(std::size_t bytes) noexcept {
+    erlaubt.store(bytes);
+}
+
 void GrossFreigeben(void* p, std::size_t bytes) noexcept {
     if (!p) return;
+    belegt.fetch_sub(bytes);
     if (bytes < kGrenze) {
         std::free(p);
         return;

@@ -14,6 +14,10 @@ namespace quorvel {
 void* GrossAnfordern(std::size_t bytes) noexcept;
 void GrossFreigeben(void* p, std::size_t bytes) noexcept;
 
+// For tests: from now on a request fails when the memory taken by GrossAnfordern would pass
+// `bytes` in all; SIZE_MAX lifts the limit.
+void GrossSpeicherBegrenzen(std::size_t bytes) noexcept;
+
 template <typename T>
 struct GrossAllokator {
     using value_type = T;
