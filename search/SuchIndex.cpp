@@ -14,10 +14,10 @@
 
 namespace quorvel {
 
-struct ByteTabellen {
+struct IndexByteTabellen {
     std::array<std::uint32_t, 256> bit{};
     std::array<std::int32_t, 256> wert{};
-    explicit ByteTabellen(const BuchstabenWerte& werte) {
+    explicit IndexByteTabellen(const BuchstabenWerte& werte) {
         for (int b = 0; b < 256; ++b) {
             bit[b] = BuchstabenBit(GrossZeichen(static_cast<std::uint8_t>(b)));
             wert[b] = werte.JeByteGanz(static_cast<std::uint8_t>(b));
@@ -43,7 +43,7 @@ void SuchIndex::Reservieren(std::size_t n) {
 }
 
 SuchIndex::SuchIndex(const Datenbank& datenbank, const BuchstabenWerte& werte) {
-    const ByteTabellen t(werte);
+    const IndexByteTabellen t(werte);
     const std::size_t n = datenbank.Anzahl();
     try {
         Reservieren(n);
@@ -153,7 +153,7 @@ void Parallel(std::vector<Teil>& teile, Arbeit arbeit) {
 // tests nothing but its end.
 template <typename Anfang>
 void SuchIndex::TeilBauen(const char* bytes, std::size_t n, std::size_t von, std::size_t bis, std::size_t erster,
-                          const ByteTabellen& t, const BuchstabenWerte& werte, Anfang* anfänge) {
+                          const IndexByteTabellen& t, const BuchstabenWerte& werte, Anfang* anfänge) {
     const char* teil = bytes + von;
     const std::size_t länge = bis - von;
     std::size_t e = erster;
@@ -192,7 +192,7 @@ bool ListeMitIndexBauen(Rohdaten daten, const BuchstabenWerte& werte, Datenbank&
     index = SuchIndex();
     if (daten.größe == 0 || !daten.bytes) return true;
     try {
-        const ByteTabellen t(werte);
+        const IndexByteTabellen t(werte);
         const std::size_t n = daten.größe;
         const char* bytes = daten.bytes.get();
         std::vector<Teil> teile = TeileBilden(bytes, n);

@@ -38,7 +38,7 @@ struct Signatur {
 // Lengths from this one on are stored as this value; the loop then asks the list.
 inline constexpr std::uint8_t kLängeVoll = 0xFF;
 
-struct ByteTabellen;
+struct IndexByteTabellen;
 
 // Separate arrays, so the cheap tests of a block of words run over tightly packed data.
 class SuchIndex {
@@ -65,7 +65,7 @@ private:
     // `erster` on; anfänge gets the start of each entry after the part's first.
     template <typename Anfang>
     void TeilBauen(const char* bytes, std::size_t n, std::size_t von, std::size_t bis, std::size_t erster,
-                   const ByteTabellen& t, const BuchstabenWerte& werte, Anfang* anfänge);
+                   const IndexByteTabellen& t, const BuchstabenWerte& werte, Anfang* anfänge);
     [[gnu::always_inline]] void Anhängen(Signatur signatur, std::int16_t wert, std::size_t länge) {
         masken_.push_back(signatur.bits);
         doppelt_.push_back(signatur.doppelt);
