@@ -157,8 +157,9 @@ void Form1::Form_Load() {
 
     const std::vector<std::string> orte = DatenOrdnerListe(ProgrammOrdner());
     const std::optional<std::string> ort = DatenOrdnerSuchen(orte);
+    bool gelesen = true;
     if (ort) {
-        DatenbankEinlesen(z_.Datenbank, PfadIn(*ort, "DB1.txt"), [this] { Ereignisse(); });
+        gelesen = DatenbankEinlesen(z_.Datenbank, PfadIn(*ort, "DB1.txt"), [this] { Ereignisse(); });
     } else {
         Ereignisse();  // the yield the read would have made
     }
@@ -174,6 +175,12 @@ void Form1::Form_Load() {
     // Nothing is read, and so nothing created, where no word list was found.
     if (ort) z_.BuchstabenWerte = BewertungsFeldLaden(PfadIn(*ort, "Bewertung1.txt"), PfadIn(*ort, "Bewertung2.txt"));
     suchIndex_ = SuchIndex(z_.Datenbank, z_.BuchstabenWerte);
+    if (!gelesen || suchIndex_.Fehlgeschlagen()) {
+        // Out of memory: the list counts as unreadable, the window stays, and says why.
+        z_.Datenbank = Datenbank::UnlesbareListe();
+        suchIndex_ = SuchIndex();
+        lblDBCount->setText(QStringLiteral("gesamte Datenbank: \r\nzu wenig Speicher"));
+    }
 
     z_.LadenFertig = true;
 }
