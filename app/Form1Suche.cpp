@@ -57,7 +57,14 @@ void Form1::cmdSuchen_Click() {
     cmdSuchen->hide();
 
     // A search started in a yield of the start-up may find the letter values not read yet.
-    if (suchIndex_.Anzahl() != z_.Datenbank.Anzahl()) suchIndex_ = SuchIndex(z_.Datenbank, z_.BuchstabenWerte);
+    if (suchIndex_.Anzahl() != z_.Datenbank.Anzahl()) {
+        suchIndex_ = SuchIndex(z_.Datenbank, z_.BuchstabenWerte);
+        // Out of memory here too: the list counts as unreadable rather than searched with no index.
+        if (suchIndex_.Fehlgeschlagen()) {
+            z_.Datenbank = Datenbank::UnlesbareListe();
+            suchIndex_ = SuchIndex();
+        }
+    }
 
     SuchRückrufe r;
     r.mindestWert = [this] { return z_.MindestWert; };
