@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "BrettOrakel.h"
@@ -143,6 +144,7 @@ TEST(BrettOrakel, ZufallsStellungenWieDasOrakel) {
             ASSERT_EQ(Zeilen(alle.züge), Zeilen(erwartet));
             EXPECT_EQ(alle.züge, erwartet);
             EXPECT_EQ(alle.anzahl, erwartet.size());
+            EXPECT_EQ(std::adjacent_find(alle.züge.begin(), alle.züge.end()), alle.züge.end()) << "a move twice";
             const ZugErgebnis beste = ZügeFinden(brett, graph, werte, bank, 5);
             EXPECT_EQ(beste.anzahl, erwartet.size());
             const std::size_t n = std::min<std::size_t>(5, erwartet.size());
