@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "board/Praemien.h"
 #include "data/ZahlLesen.h"
@@ -17,36 +16,41 @@ constexpr int kBonus = 50;
 // Outside every mask of the graph.
 constexpr int kKeinBuchstabe = kBuchstabenAnzahl;
 
-// A found move before it becomes a Zug: cheap to keep, compare and sort.
+// A found move before it becomes a Zug. Its three keys compared in turn give the output
+// order: score descending, row, column, across first; then the word's bytes, big-endian and
+// padded with 0 so that a shorter word goes first.
 struct Fund {
-    std::int32_t punkte;
-    std::uint8_t zeile, spalte, senkrecht, länge;
+    std::uint64_t rang;
+    std::uint64_t wort[2];
     std::uint16_t gelegt;  // bit i: letter i of the word is placed by the move
-    char wort[N];          // blanks in lower case
+    std::uint8_t länge;
 };
 
+std::uint8_t FundByte(const Fund& f, int i) {
+    return static_cast<std::uint8_t>(f.wort[i >> 3] >> (56 - 8 * (i & 7)));
+}
+
 bool FundVorher(const Fund& a, const Fund& b) {
-    if (a.punkte != b.punkte) return a.punkte > b.punkte;
-    if (a.zeile != b.zeile) return a.zeile < b.zeile;
-    if (a.spalte != b.spalte) return a.spalte < b.spalte;
-    if (a.senkrecht != b.senkrecht) return a.senkrecht < b.senkrecht;
-    const int c = std::memcmp(a.wort, b.wort, std::min(a.länge, b.länge));
-    return c != 0 ? c < 0 : a.länge < b.länge;
+    if (a.rang != b.rang) return a.rang < b.rang;
+    if (a.wort[0] != b.wort[0]) return a.wort[0] < b.wort[0];
+    return a.wort[1] < b.wort[1];
 }
 
 Zug ZugAusFund(const Fund& f) {
     Zug z;
-    z.punkte = f.punkte;
-    z.zeile = f.zeile;
-    z.spalte = f.spalte;
-    z.senkrecht = f.senkrecht != 0;
-    z.wort.assign(f.wort, f.länge);
-    z.steine.reserve(static_cast<std::size_t>(__builtin_popcount(f.gelegt)));
+    z.punkte = static_cast<int>(static_cast<std::int64_t>(INT32_MAX) - static_cast<std::int64_t>(f.rang >> 32));
+    z.zeile = static_cast<int>(f.rang >> 16 & 0xFF);
+    z.spalte = static_cast<int>(f.rang >> 8 & 0xFF);
+    z.senkrecht = (f.rang & 0xFF) != 0;
+    z.wort.resize(f.länge);
+    for (int i = 0; i < f.länge; ++i)
+        z.wort[static_cast<std::size_t>(i)] = static_cast<char>(FundByte(f, i));
+    z.steine.reserve(Wortgraph::BitsZählen(f.gelegt));
     for (int i = 0; i < f.länge; ++i) {
         if (!(f.gelegt >> i & 1)) continue;
-        const auto b = static_cast<std::uint8_t>(f.wort[i]);
+        const std::uint8_t b = FundByte(f, i);
         const std::uint8_t gross = GrossZeichen(b);
-        z.steine.push_back({f.zeile + (z.senkrecht ? i : 0), f.spalte + (z.senkrecht ? 0 : i), gross, gross != b});
+        z.steine.push_back({z.zeile + (z.senkrecht ? i : 0), z.spalte + (z.senkrecht ? 0 : i), gross, gross != b});
     }
     return z;
 }
@@ -181,6 +185,7 @@ private:
         for (std::uint32_t m = wurzel.weiter & f.querMaske & Verfügbar(); m; m &= m - 1) {
             const int l = __builtin_ctz(m);
             const std::uint32_t kind = wurzel.erste + Wortgraph::BitsZählen(wurzel.weiter & ((1u << l) - 1));
+            if (anfänge_.An(kind).fehlend > grenze_) continue;
             wort_[c] = static_cast<std::int8_t>(l);
             const auto gelegt = static_cast<std::uint16_t>(1u << c);
             if (bank_[static_cast<std::size_t>(l)] > 0) {
@@ -225,9 +230,12 @@ private:
         const int pos = anker_ - länge - 1;
         const Feld& f = felder_[zeile_][pos];
         const auto neu = static_cast<std::uint16_t>(gelegt | 1u << pos);
+        // Left squares and rack tiles that remain once this one is down.
+        const int rest = std::min(grenze_ - länge - 1, bankGröße_ - n - 1);
         for (std::uint32_t m = k.weiter & Verfügbar(); m; m &= m - 1) {
             const int l = __builtin_ctz(m);
             const std::uint32_t kind = k.erste + Wortgraph::BitsZählen(k.weiter & ((1u << l) - 1));
+            if (anfänge_.An(kind).fehlend > rest) continue;
             wort_[pos] = static_cast<std::int8_t>(l);
             if (bank_[static_cast<std::size_t>(l)] > 0) {
                 Nehmen(l);
@@ -299,16 +307,18 @@ private:
             if (senkrecht_ ? quer >= länge : quer > länge) return;
         }
         Fund f;
-        f.punkte = punkte;
-        f.zeile = static_cast<std::uint8_t>(senkrecht_ ? anfang_ : zeile_);
-        f.spalte = static_cast<std::uint8_t>(senkrecht_ ? zeile_ : anfang_);
-        f.senkrecht = senkrecht_;
-        f.länge = static_cast<std::uint8_t>(länge);
-        f.gelegt = static_cast<std::uint16_t>(gelegt >> anfang_);
+        const auto zeile = static_cast<std::uint64_t>(senkrecht_ ? anfang_ : zeile_);
+        const auto spalte = static_cast<std::uint64_t>(senkrecht_ ? zeile_ : anfang_);
+        f.rang = static_cast<std::uint64_t>(static_cast<std::int64_t>(INT32_MAX) - punkte) << 32 | zeile << 16 |
+                 spalte << 8 | (senkrecht_ ? 1u : 0u);
+        f.wort[0] = f.wort[1] = 0;
         for (int i = 0; i < länge; ++i) {
             const std::uint8_t b = BuchstabeAusIndex(wort_[anfang_ + i]);
-            f.wort[i] = static_cast<char>(wortBlank_[anfang_ + i] ? KleinZeichen(b) : b);
+            const std::uint64_t zeichen = wortBlank_[anfang_ + i] ? KleinZeichen(b) : b;
+            f.wort[i >> 3] |= zeichen << (56 - 8 * (i & 7));
         }
+        f.länge = static_cast<std::uint8_t>(länge);
+        f.gelegt = static_cast<std::uint16_t>(gelegt >> anfang_);
         funde_.push_back(f);
     }
 
