@@ -23,8 +23,8 @@ public:
         std::uint32_t erste = 0;                  // its first child, children in letter order
         std::uint32_t weiter = 0;                 // letters that may stand left of the run
         std::uint32_t graphKnoten = kKeinAnfang;  // the word graph's node when the run begins a word
-        std::uint8_t istWort = 0;  // 1 when the run is a whole word
-        std::uint8_t fehlend = 0;  // letters at least still to add on the left to begin a word
+        std::uint8_t istWort = 0;                 // 1 when the run is a whole word
+        std::uint8_t fehlend = 0;                 // letters at least still to add on the left to begin a word
     };
 
     static Anfangsbaum AusWortgraph(const Wortgraph& graph);
