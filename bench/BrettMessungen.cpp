@@ -110,23 +110,30 @@ int StellungenSchreiben(const std::string& ordner) {
     return 0;
 }
 
+[[noreturn]] void Abbrechen(const std::string& meldung) {
+    std::fprintf(stderr, "quorvel-brett-bench: %s\n", meldung.c_str());
+    std::exit(2);
+}
+
+// The board file NAME.txt and its racks, one a line, in NAME.bank.
 std::vector<Stellung> StellungenLesen(const std::string& ordner) {
     std::vector<Stellung> stellungen;
-    stellungen.push_back({"leer", Brett{}, {"ENRSTAI"}});
-    for (const char* name : {"mitte1", "mitte2", "mitte3"}) {
+    for (const char* name : {"leer", "mitte1", "mitte2", "mitte3"}) {
         Stellung s;
         s.name = name;
+        const std::string pfad = ordner + "/" + name;
+        // Checked first: reading a missing file would create it empty.
+        for (const char* endung : {".txt", ".bank"})
+            if (!DateiExistiert(pfad + endung)) Abbrechen("the position file '" + pfad + endung + "' is missing");
         std::string fehler;
-        const auto brett = BrettAusText(DateiLesen(ordner + "/" + name + ".txt"), fehler);
-        if (!brett) {
-            std::fprintf(stderr, "quorvel-brett-bench: %s: %s\n", name, fehler.c_str());
-            std::exit(2);
-        }
+        const auto brett = BrettAusText(DateiLesen(pfad + ".txt"), fehler);
+        if (!brett) Abbrechen(pfad + ".txt: " + fehler);
         s.brett = *brett;
-        std::istringstream bänke(DateiLesen(ordner + "/" + name + ".bank"));
+        std::istringstream bänke(DateiLesen(pfad + ".bank"));
         for (std::string zeile; std::getline(bänke, zeile);) {
             const auto bank = BankAusText(zeile, fehler);
-            if (bank) s.bänke.push_back(*bank);
+            if (!bank) Abbrechen(pfad + ".bank: " + fehler);
+            s.bänke.push_back(*bank);
         }
         stellungen.push_back(std::move(s));
     }
