@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
         }
     }
     Daten d;
-    DatenbankEinlesen(d.datenbank, ordner + "DB1.txt", {});
+    if (!DatenbankEinlesen(d.datenbank, ordner + "DB1.txt", {})) Abbrechen("not enough memory for the word list");
     d.werte = BewertungsFeldLaden(ordner + "Bewertung1.txt", ordner + "Bewertung2.txt");
     d.graph = Wortgraph::AusDatenbank(d.datenbank);
     daten = &d;
