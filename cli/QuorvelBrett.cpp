@@ -140,6 +140,7 @@ int Ausführen(int argc, char** argv) {
 
     const std::string ordner = DatenOrdner(werte["--data"]);
     const Datenbank datenbank = Datenbank::AusText(GanzLesen(ordner + "DB1.txt", "data file"));
+    if (datenbank.Unlesbar()) Abbruch("not enough memory for the word list '" + ordner + "DB1.txt'");
     const BuchstabenWerte bewertung = BewertungsFeldAusTexten(GanzLesen(ordner + "Bewertung1.txt", "data file"),
                                                               GanzLesen(ordner + "Bewertung2.txt", "data file"));
     const Wortgraph graph = Wortgraph::AusDatenbank(datenbank);
