@@ -1,0 +1,419 @@
+#include "board/Zuggenerator.h"
+
+#include <algorithm>
+#include <array>
+
+#include "board/Praemien.h"
+#include "data/ZahlLesen.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int N = Brett::kGröße;
+constexpr int kVolleBank = 7;
+constexpr int kBonus = 50;
+// Outside every mask of the graph.
+constexpr int kKeinBuchstabe = kBuchstabenAnzahl;
+
+// A found move before it becomes a Zug. Its three keys compared in turn give the output
+// order: score descending, row, column, across first; then the word's bytes, big-endian and
+// padded with 0 so that a shorter word goes first.
+struct Fund {
+    std::uint64_t rang;
+    std::uint64_t wort[2];
+    std::uint16_t gelegt;  // bit i: letter i of the word is placed by the move
+    std::uint8_t länge;
+};
+
+std::uint8_t FundByte(const Fund& f, int i) {
+    return static_cast<std::uint8_t>(f.wort[i >> 3] >> (56 - 8 * (i & 7)));
+}
+
+struct FundVorher {
+    bool operator()(const Fund& a, const Fund& b) const {
+        if (a.rang != b.rang) return a.rang < b.rang;
+        if (a.wort[0] != b.wort[0]) return a.wort[0] < b.wort[0];
+        return a.wort[1] < b.wort[1];
+    }
+};
+
+Zug ZugAusFund(const Fund& f) {
+    Zug z;
+    z.punkte = static_cast<int>(static_cast<std::int64_t>(INT32_MAX) - static_cast<std::int64_t>(f.rang >> 32));
+    z.zeile = static_cast<int>(f.rang >> 16 & 0xFF);
+    z.spalte = static_cast<int>(f.rang >> 8 & 0xFF);
+    z.senkrecht = (f.rang & 0xFF) != 0;
+    z.wort.resize(f.länge);
+    for (int i = 0; i < f.länge; ++i)
+        z.wort[static_cast<std::size_t>(i)] = static_cast<char>(FundByte(f, i));
+    z.steine.reserve(Wortgraph::BitsZählen(f.gelegt));
+    for (int i = 0; i < f.länge; ++i) {
+        if (!(f.gelegt >> i & 1)) continue;
+        const std::uint8_t b = FundByte(f, i);
+        const std::uint8_t gross = GrossZeichen(b);
+        z.steine.push_back({z.zeile + (z.senkrecht ? i : 0), z.spalte + (z.senkrecht ? 0 : i), gross, gross != b});
+    }
+    return z;
+}
+
+// One square of the board as seen by one direction of play.
+struct Feld {
+    std::int8_t buchstabe = -1;  // letter index of the tile, -1 empty
+    bool blank = false;
+    bool anker = false;           // empty, next to a tile
+    std::int8_t querLänge = 0;    // letters of the word across the direction of play, 0 if none
+    std::uint32_t querMaske = 0;  // letters a tile here may show
+    std::int32_t querPunkte = 0;  // points of the board's tiles in that word
+    std::int32_t punkte = 0;      // points of the tile on it
+    std::int8_t buchstabenFaktor = 1, wortFaktor = 1;
+};
+
+class Generator {
+public:
+    Generator(const Wortgraph& graph, const std::array<int, kBuchstabenAnzahl>& punkte,
+              const std::array<int, kBuchstabenAnzahl>& bank, int blanks, std::vector<Fund>& funde)
+        : graph_(graph), anfänge_(graph.Anfänge()), punkte_(punkte), bank_(bank), blanks_(blanks), funde_(funde) {
+        for (int i = 0; i < kBuchstabenAnzahl; ++i) {
+            bankGröße_ += bank[static_cast<std::size_t>(i)];
+            if (bank[static_cast<std::size_t>(i)] > 0) bankMaske_ |= 1u << i;
+        }
+        bankGröße_ += blanks;
+    }
+
+    void Richtung(const Brett& brett, bool senkrecht) {
+        senkrecht_ = senkrecht;
+        const bool erster = brett.Leer();
+        for (int r = 0; r < N; ++r)
+            for (int c = 0; c < N; ++c) {
+                const Stein& s = senkrecht ? brett.An(c, r) : brett.An(r, c);
+                Feld& f = felder_[r][c];
+                f = Feld{};
+                if (s.buchstabe) {
+                    // A byte that is no letter blocks every word through it.
+                    const int b = BuchstabenIndex(s.buchstabe);
+                    f.buchstabe = static_cast<std::int8_t>(b < 0 ? kKeinBuchstabe : b);
+                    f.blank = s.blank;
+                    f.punkte = s.blank || b < 0 ? 0 : punkte_[static_cast<std::size_t>(b)];
+                }
+                const Prämie p = senkrecht ? PrämieAn(c, r) : PrämieAn(r, c);
+                f.buchstabenFaktor = static_cast<std::int8_t>(BuchstabenFaktor(p));
+                f.wortFaktor = static_cast<std::int8_t>(WortFaktor(p));
+            }
+        for (int r = 0; r < N; ++r)
+            for (int c = 0; c < N; ++c)
+                if (felder_[r][c].buchstabe < 0) QuerPrüfen(r, c, erster);
+        for (int r = 0; r < N; ++r) {
+            zeile_ = r;
+            for (int c = 0; c < N; ++c) {
+                wort_[c] = felder_[r][c].buchstabe;
+            }
+            for (int c = 0; c < N; ++c)
+                if (felder_[r][c].anker && felder_[r][c].querMaske) AnkerAbsuchen(c);
+        }
+    }
+
+private:
+    // What may go on an empty square so that the word across the direction of play is one.
+    void QuerPrüfen(int r, int c, bool erster) {
+        Feld& f = felder_[r][c];
+        auto belegt = [this](int rr, int cc) {
+            return rr >= 0 && rr < N && cc >= 0 && cc < N && felder_[rr][cc].buchstabe >= 0;
+        };
+        f.anker = erster ? (r == Brett::kMitte && c == Brett::kMitte)
+                         : belegt(r - 1, c) || belegt(r + 1, c) || belegt(r, c - 1) || belegt(r, c + 1);
+        int oben = r, unten = r;
+        while (belegt(oben - 1, c))
+            --oben;
+        while (belegt(unten + 1, c))
+            ++unten;
+        if (oben == r && unten == r) {
+            f.querMaske = kAlleBuchstaben;
+            return;
+        }
+        f.querLänge = static_cast<std::int8_t>(unten - oben + 1);
+        for (int i = oben; i <= unten; ++i)
+            if (i != r) f.querPunkte += felder_[i][c].punkte;
+        Wortgraph::Knoten k = graph_.Wurzel();
+        for (int i = oben; i < r; ++i) {
+            const int b = felder_[i][c].buchstabe;
+            if (!(graph_.Weiter(k) >> b & 1)) return;
+            k = graph_.Folge(k, b);
+        }
+        if (unten == r) {
+            f.querMaske = graph_.Enden(k);
+            return;
+        }
+        for (std::uint32_t m = graph_.Weiter(k); m; m &= m - 1) {
+            const int l = __builtin_ctz(m);
+            Wortgraph::Knoten n = graph_.Folge(k, l);
+            bool gut = true;
+            for (int i = r + 1; i < unten && gut; ++i) {
+                const int b = felder_[i][c].buchstabe;
+                gut = graph_.Weiter(n) >> b & 1;
+                if (gut) n = graph_.Folge(n, b);
+            }
+            if (gut && (graph_.Enden(n) >> felder_[unten][c].buchstabe & 1)) f.querMaske |= 1u << l;
+        }
+    }
+
+    void AnkerAbsuchen(int c) {
+        anker_ = c;
+        const auto& reihe = felder_[zeile_];
+        if (c > 0 && reihe[c - 1].buchstabe >= 0) {
+            int s = c - 1;
+            while (s > 0 && reihe[s - 1].buchstabe >= 0)
+                --s;
+            Wortgraph::Knoten k = graph_.Wurzel();
+            int summe = 0;
+            for (int i = s; i < c; ++i) {
+                const int b = reihe[i].buchstabe;
+                if (!(graph_.Weiter(k) >> b & 1)) return;
+                k = graph_.Folge(k, b);
+                summe += reihe[i].punkte;
+            }
+            anfang_ = s;
+            Rechts(c, k, false, summe, 1, 0, 0, 0);
+            return;
+        }
+        int grenze = 0;
+        while (c - grenze - 1 >= 0 && reihe[c - grenze - 1].buchstabe < 0 && !reihe[c - grenze - 1].anker)
+            ++grenze;
+        grenze_ = std::min(grenze, bankGröße_ - 1);
+        // The anchor's letter first, then leftwards through the backward beginnings.
+        const Anfangsbaum::Knoten& wurzel = anfänge_.An(Anfangsbaum::kWurzel);
+        const Feld& f = reihe[c];
+        for (std::uint32_t m = wurzel.weiter & f.querMaske & Verfügbar(); m; m &= m - 1) {
+            const int l = __builtin_ctz(m);
+            const std::uint32_t kind = wurzel.erste + Wortgraph::BitsZählen(wurzel.weiter & ((1u << l) - 1));
+            if (anfänge_.An(kind).fehlend > grenze_) continue;
+            const int v = Legen(c, l, f);
+            Links(kind, 0, v, f.wortFaktor, f.querLänge ? (f.querPunkte + v) * f.wortFaktor : 0,
+                  static_cast<std::uint16_t>(1u << c));
+            Zurücklegen(l);
+        }
+        wort_[c] = -1;
+    }
+
+    // Tiles are taken as letters only: which of them are blanks is settled when a move is
+    // found, so a rack with blanks walks each word once. A letter can go down while a real
+    // tile of it is left, or while the letters beyond the real tiles are fewer than the blanks.
+    std::uint32_t Verfügbar() const { return überschuss_ < blanks_ ? kAlleBuchstaben : bankMaske_; }
+    // Puts letter l on square pos at its full value; returns that value with the letter premium.
+    int Legen(int pos, int l, const Feld& f) {
+        const auto li = static_cast<std::size_t>(l);
+        if (--bank_[li] < 0) ++überschuss_;
+        if (bank_[li] == 0) bankMaske_ &= ~(1u << l);
+        wort_[pos] = static_cast<std::int8_t>(l);
+        const int v = punkte_[li] * f.buchstabenFaktor;
+        wert_[pos] = v;
+        querFaktor_[pos] = static_cast<std::int8_t>(f.querLänge ? f.wortFaktor : 0);
+        return v;
+    }
+    void Zurücklegen(int l) {
+        const auto li = static_cast<std::size_t>(l);
+        if (bank_[li]++ < 0) --überschuss_;
+        if (bank_[li] > 0) bankMaske_ |= 1u << l;
+    }
+
+    // `länge` tiles left of the anchor are down; the run they make with the anchor's is node r.
+    void Links(std::uint32_t r, int länge, int summe, int faktor, int quer, std::uint16_t gelegt) {
+        const Anfangsbaum::Knoten& k = anfänge_.An(r);
+        const int n = länge + 1;
+        if (k.graphKnoten != Anfangsbaum::kKeinAnfang) {
+            anfang_ = anker_ - länge;
+            Rechts(anker_ + 1, k.graphKnoten, k.istWort != 0, summe, faktor, quer, n, gelegt);
+        }
+        if (länge >= grenze_ || n >= bankGröße_) return;
+        const int pos = anker_ - länge - 1;
+        const Feld& f = felder_[zeile_][pos];
+        const auto neu = static_cast<std::uint16_t>(gelegt | 1u << pos);
+        // Left squares and rack tiles that remain once this one is down.
+        const int rest = std::min(grenze_ - länge - 1, bankGröße_ - n - 1);
+        for (std::uint32_t m = k.weiter & Verfügbar(); m; m &= m - 1) {
+            const int l = __builtin_ctz(m);
+            const std::uint32_t kind = k.erste + Wortgraph::BitsZählen(k.weiter & ((1u << l) - 1));
+            if (anfänge_.An(kind).fehlend > rest) continue;
+            const int v = Legen(pos, l, f);
+            Links(kind, länge + 1, summe + v, faktor * f.wortFaktor, quer, neu);
+            Zurücklegen(l);
+        }
+        wort_[pos] = -1;
+    }
+
+    void Rechts(int pos, Wortgraph::Knoten k, bool wort, int summe, int faktor, int quer, int gelegtAnzahl,
+                std::uint16_t gelegt) {
+        const auto& reihe = felder_[zeile_];
+        if (pos < N && reihe[pos].buchstabe >= 0) {
+            const int b = reihe[pos].buchstabe;
+            if (graph_.Weiter(k) >> b & 1)
+                Rechts(pos + 1, graph_.Folge(k, b), graph_.Enden(k) >> b & 1, summe + reihe[pos].punkte, faktor, quer,
+                       gelegtAnzahl, gelegt);
+            return;
+        }
+        if (wort && pos > anker_) Aufnehmen(pos, summe, faktor, quer, gelegtAnzahl, gelegt);
+        if (pos >= N || gelegtAnzahl >= bankGröße_) return;
+        const Feld& f = reihe[pos];
+        const std::uint32_t weiter = graph_.Weiter(k);
+        const std::uint32_t enden = graph_.Enden(k);
+        const std::uint32_t erste = graph_.ErsteKante(k);
+        const auto neu = static_cast<std::uint16_t>(gelegt | 1u << pos);
+        for (std::uint32_t m = weiter & f.querMaske & Verfügbar(); m; m &= m - 1) {
+            const int l = __builtin_ctz(m);
+            const Wortgraph::Knoten n = graph_.Kante(erste + Wortgraph::BitsZählen(weiter & ((1u << l) - 1)));
+            const int v = Legen(pos, l, f);
+            const int q = f.querLänge ? (f.querPunkte + v) * f.wortFaktor : 0;
+            Rechts(pos + 1, n, enden >> l & 1, summe + v, faktor * f.wortFaktor, quer + q, gelegtAnzahl + 1, neu);
+            Zurücklegen(l);
+        }
+        wort_[pos] = -1;
+    }
+
+    // Records the word from anfang_ to ende once for every way of making its placed tiles blanks
+    // that the rack allows; a blank takes its letter's points out of the main and the cross word.
+    void Aufnehmen(int ende, int summe, int faktor, int quer, int gelegtAnzahl, std::uint16_t gelegt) {
+        const int länge = ende - anfang_;
+        if (gelegtAnzahl == 1) {
+            // A single tile counts in the direction of its longer word, across when equal.
+            const int q = felder_[zeile_][__builtin_ctz(gelegt)].querLänge;
+            if (senkrecht_ ? q >= länge : q > länge) return;
+        }
+        const int voll = summe * faktor + quer + (gelegtAnzahl == kVolleBank ? kBonus : 0);
+        Fund f;
+        const auto zeile = static_cast<std::uint64_t>(senkrecht_ ? anfang_ : zeile_);
+        const auto spalte = static_cast<std::uint64_t>(senkrecht_ ? zeile_ : anfang_);
+        const std::uint64_t lage = zeile << 16 | spalte << 8 | (senkrecht_ ? 1u : 0u);
+        std::uint64_t wort[2] = {0, 0};
+        for (int i = 0; i < länge; ++i) {
+            const std::uint8_t b = BuchstabeAusIndex(wort_[anfang_ + i]);
+            const std::uint64_t zeichen = felder_[zeile_][anfang_ + i].blank ? KleinZeichen(b) : b;
+            wort[i >> 3] |= zeichen << (56 - 8 * (i & 7));
+        }
+        f.länge = static_cast<std::uint8_t>(länge);
+        f.gelegt = static_cast<std::uint16_t>(gelegt >> anfang_);
+        auto hinzufügen = [&](int punkte, const std::uint64_t* w) {
+            f.rang = static_cast<std::uint64_t>(static_cast<std::int64_t>(INT32_MAX) - punkte) << 32 | lage;
+            f.wort[0] = w[0];
+            f.wort[1] = w[1];
+            funde_.push_back(f);
+        };
+        if (überschuss_ == 0) hinzufügen(voll, wort);
+        if (blanks_ == 0) return;
+        // Every choice of 1 to blanks_ placed squares as blanks that covers each letter put
+        // down beyond its real tiles.
+        Wahl w{};
+        for (std::uint32_t m = gelegt; m; m &= m - 1)
+            w.felder[static_cast<std::size_t>(w.anzahl++)] = static_cast<std::int8_t>(__builtin_ctz(m));
+        for (int i = 0; i < w.anzahl; ++i) {
+            const auto li = static_cast<std::size_t>(wort_[w.felder[static_cast<std::size_t>(i)]]);
+            w.fehlt[li] = static_cast<std::int8_t>(std::max(0, -bank_[li]));
+        }
+        w.faktor = faktor;
+        Wählen(w, 0, 0, überschuss_, voll, wort, hinzufügen);
+    }
+
+    struct Wahl {
+        std::array<std::int8_t, kVolleBank> felder;
+        int anzahl;
+        std::array<std::int8_t, kBuchstabenAnzahl> fehlt;  // blanks each letter still needs
+        int faktor;
+    };
+
+    template <typename Hinzufügen>
+    void Wählen(Wahl& w, int ab, int gewählt, int fehlt, int punkte, const std::uint64_t* wort,
+                Hinzufügen& hinzufügen) {
+        for (int j = ab; j < w.anzahl; ++j) {
+            if (w.anzahl - j < fehlt) return;
+            const int pos = w.felder[static_cast<std::size_t>(j)];
+            const auto li = static_cast<std::size_t>(wort_[pos]);
+            const bool deckt = w.fehlt[li] > 0;
+            const int nochFehlt = fehlt - (deckt ? 1 : 0);
+            // Without this letter's need covered first, a square of another letter cannot help.
+            if (!deckt && fehlt > 0 && blanks_ - gewählt <= fehlt) continue;
+            const int i = pos - anfang_;
+            std::uint64_t w2[2] = {wort[0], wort[1]};
+            w2[i >> 3] |= std::uint64_t{0x20} << (56 - 8 * (i & 7));  // lower case
+            const int p = punkte - wert_[pos] * w.faktor - wert_[pos] * querFaktor_[pos];
+            if (deckt) --w.fehlt[li];
+            if (nochFehlt == 0) hinzufügen(p, w2);
+            if (gewählt + 1 < blanks_) Wählen(w, j + 1, gewählt + 1, nochFehlt, p, w2, hinzufügen);
+            if (deckt) ++w.fehlt[li];
+        }
+    }
+
+    const Wortgraph& graph_;
+    const Anfangsbaum& anfänge_;
+    const std::array<int, kBuchstabenAnzahl>& punkte_;
+    std::array<int, kBuchstabenAnzahl> bank_;
+    int blanks_;
+    int bankGröße_ = 0;
+    std::uint32_t bankMaske_ = 0;  // letters with a real tile left
+    int überschuss_ = 0;           // letters down beyond their real tiles: blanks they need at least
+    int grenze_ = 0;               // tiles that may go left of the anchor
+    std::vector<Fund>& funde_;
+
+    std::array<std::array<Feld, N>, N> felder_{};
+    bool senkrecht_ = false;
+    int zeile_ = 0, anker_ = 0, anfang_ = 0;
+    std::array<std::int8_t, N> wort_{};        // the row's letters with the tiles being tried
+    std::array<int, N> wert_{};                // a placed tile's points with its letter premium
+    std::array<std::int8_t, N> querFaktor_{};  // its cross word's word premium, 0 without cross word
+};
+
+}  // namespace
+
+int SteinPunkte(const BuchstabenWerte& werte, int buchstabe) {
+    return AufInt16Runden(werte.JeByte(BuchstabeAusIndex(buchstabe))).value_or(0);
+}
+
+ZugErgebnis ZügeFinden(const Brett& brett, const Wortgraph& graph, const BuchstabenWerte& werte, std::string_view bank,
+                       std::size_t höchstens) {
+    std::array<int, kBuchstabenAnzahl> punkte{};
+    for (int i = 0; i < kBuchstabenAnzahl; ++i)
+        punkte[static_cast<std::size_t>(i)] = SteinPunkte(werte, i);
+    std::array<int, kBuchstabenAnzahl> anzahl{};
+    int blanks = 0, steine = 0;
+    for (const char c : bank) {
+        if (steine == kVolleBank) break;
+        const int i = BuchstabenIndex(static_cast<std::uint8_t>(c));
+        if (c == '?') {
+            ++blanks;
+        } else if (i >= 0) {
+            ++anzahl[static_cast<std::size_t>(i)];
+        } else {
+            continue;
+        }
+        ++steine;
+    }
+    std::vector<Fund> funde;
+    funde.reserve(1024);
+    Generator g(graph, punkte, anzahl, blanks, funde);
+    g.Richtung(brett, false);
+    if (brett.Leer()) {
+        // The layout is the same mirrored at the diagonal: every first move down is a first move
+        // across turned, with the same score (and no single tile counts as a first move).
+        const std::size_t quer = funde.size();
+        for (std::size_t i = 0; i < quer; ++i) {
+            Fund f = funde[i];
+            const std::uint64_t zeile = f.rang >> 16 & 0xFF, spalte = f.rang >> 8 & 0xFF;
+            f.rang = (f.rang & ~std::uint64_t{0xFFFFFF}) | spalte << 16 | zeile << 8 | 1u;
+            funde.push_back(f);
+        }
+    } else {
+        g.Richtung(brett, true);
+    }
+
+    ZugErgebnis e;
+    e.anzahl = funde.size();
+    const std::size_t n = std::min(höchstens, funde.size());
+    if (n < funde.size())
+        std::partial_sort(funde.begin(), funde.begin() + static_cast<std::ptrdiff_t>(n), funde.end(), FundVorher{});
+    else
+        std::sort(funde.begin(), funde.end(), FundVorher{});
+    e.züge.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        e.züge.push_back(ZugAusFund(funde[i]));
+    return e;
+}
+
+}  // namespace quorvel
