@@ -159,8 +159,8 @@ void BrettFeld::SteinMalen(QPainter& p, const QRectF& r, std::uint8_t buchstabe,
         return;
     }
     p.drawText(stein.adjusted(0, 0, -f * 0.12, 0), Qt::AlignCenter, zeichen);
-    p.setFont(Schrift(font(), f * 0.24, false));
-    p.drawText(stein.adjusted(0, 0, -f * 0.07, -f * 0.03), Qt::AlignRight | Qt::AlignBottom,
+    p.setFont(Schrift(font(), f * 0.22, false));
+    p.drawText(stein.adjusted(0, 0, -f * 0.08, -f * 0.04), Qt::AlignRight | Qt::AlignBottom,
                QString::number(SteinPunkte(werte_, BuchstabenIndex(buchstabe))));
 }
 

@@ -116,9 +116,10 @@ void BrettFenster::SteuerelementeAnlegen() {
     lstZüge_->setSortingEnabled(true);
     lstZüge_->header()->setSectionsMovable(false);
     lstZüge_->header()->setStretchLastSection(true);
+    lstZüge_->header()->setMinimumSectionSize(40);
     lstZüge_->setToolTip(QStringLiteral("Auswahl zeigt den Zug auf dem Brett; Doppelklick oder Enter legt ihn"));
     lstZüge_->installEventFilter(this);
-    const int breiten[] = {60, 150, 70, 110};
+    const int breiten[] = {60, 118, 62, 100};
     for (int s = 0; s < 4; ++s)
         lstZüge_->setColumnWidth(s, breiten[s]);
     // Arrow keys move the current row: the preview follows at once.
