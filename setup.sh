@@ -14,7 +14,7 @@ cd "$(dirname "$0")"
 PAKETE=(cmake ninja-build g++ pkg-config
         qt6-base-dev libgl-dev
         googletest libgtest-dev libgmock-dev libbenchmark-dev
-        wngerman an clang libclang-rt-14-dev
+        tanglet-data zlib1g-dev an clang libclang-rt-14-dev
         xvfb xauth xdotool libxcb1-dev fonts-dejavu-core)
 
 pakete_installieren() {

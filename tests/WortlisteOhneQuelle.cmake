@@ -15,8 +15,8 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "building from a small source failed")
 endif()
 file(READ "${ZIEL}/DB1.txt" hex HEX)
-# STRASSE CAFE HAUS ÄRGER MÄUSE SCHLOSS KNÖDEL, each with CR LF
-set(erwartet "535452415353450d0a434146450d0a484155530d0ac4524745520d0a4dc45553450d0a5343484c4f53530d0a4b4ed644454c0d0a")
+# ÄRGER CAFE HAUS KNÖDEL MÄUSE SCHLOSS STRASSE, each with CR LF, in dictionary order
+set(erwartet "c4524745520d0a434146450d0a484155530d0a4b4ed644454c0d0a4dc45553450d0a5343484c4f53530d0a535452415353450d0a")
 if(NOT hex STREQUAL erwartet)
   message(FATAL_ERROR "unexpected list:\n${hex}\nexpected\n${erwartet}")
 endif()
