@@ -297,3 +297,13 @@ void BrettFeld::mousePressEvent(QMouseEvent* e) {
 }
 
 }  // namespace quorvel
+
+namespace quorvel {
+
+void BrettFeld::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The second press of a quick double click has already turned the cursor; the double
+    // click itself must not turn it back.
+    e->accept();
+}
+
+}  // namespace quorvel

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QtTest/QTest>
+#include <functional>
 
 #include "Fensterhilfe.h"
 #include "app/QtText.h"
@@ -110,10 +111,16 @@ TEST_F(BrettFensterTest, F2UndKnopfZeigenDasselbeFensterUndSchliessenGehtMit) {
 TEST_F(BrettFensterTest, TippenWaagerechtSenkrechtBlankoUndUmlaute) {
     Öffnen();
     HausLegen();
-    // A second click on the square turns the cursor downwards.
+    // A second click on the square turns the cursor downwards, also as a quick double click.
     Klick(6, 11);
     Klick(6, 11);
     EXPECT_TRUE(feld->Eingabe().Senkrecht());
+    const QPoint mitte = feld->FeldRechteck(6, 11).center().toPoint();
+    // Two more clicks turn it twice; the double click they make adds no third turn.
+    QTest::mouseClick(feld, Qt::LeftButton, {}, mitte);
+    QTest::mouseClick(feld, Qt::LeftButton, {}, mitte);
+    EXPECT_TRUE(feld->Eingabe().Senkrecht());
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
     QTest::keyClicks(feld, QStringLiteral("zu"));
     QTest::keyClick(feld, Qt::Key_G, Qt::ShiftModifier);
     Klick(0, 0);
@@ -207,6 +214,37 @@ TEST_F(BrettFensterTest, SuchenVorschauUndLegen) {
     EXPECT_EQ(Ungesehen('M') + Ungesehen('E'), 19);
     EXPECT_EQ(fenster->Ungesehen()[29], 1);
     EXPECT_TRUE(feld->Eingabe().Stellung().An(erster.steine[0].zeile, erster.steine[0].spalte).blank);
+}
+
+TEST_F(BrettFensterTest, DreiWegeZumLegen) {
+    Öffnen();
+    struct Weg {
+        const char* name;
+        std::function<void()> legen;
+    };
+    const Weg wege[] = {
+        {"Enter", [&] { QTest::keyClick(liste, Qt::Key_Enter); }},
+        {"Return", [&] { QTest::keyClick(liste, Qt::Key_Return); }},
+        {"double click",
+         [&] {
+             const QRect zelle = liste->visualRect(fenster->Modell().index(0, 1));
+             // As a mouse does it: the first click, then the second press that makes the double click.
+             QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zelle.center());
+             QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, zelle.center());
+         }},
+        {"Legen", [&] { fenster->findChild<QPushButton*>(QStringLiteral("cmdLegen"))->click(); }},
+    };
+    HausLegen();
+    for (const Weg& w : wege) {
+        SCOPED_TRACE(w.name);
+        bank->setText(QStringLiteral("EM"));
+        fenster->Suchen();
+        liste->setFocus();
+        w.legen();
+        EXPECT_EQ(Belegung(feld->Eingabe().Stellung()), QStringLiteral("I7:M H8:H I8:A J8:U K8:S"));
+        EXPECT_EQ(bank->text(), QStringLiteral("E"));
+        fenster->Rückgängig();
+    }
 }
 
 TEST_F(BrettFensterTest, ZuVieleSteineWerdenGezeigtNichtAbgelehnt) {
