@@ -230,8 +230,9 @@ void BrettFenster::PrüfungZeigen() {
     p.setColor(QPalette::WindowText,
                teile.isEmpty() ? palette().color(QPalette::WindowText) : QColor(0xc0, 0x10, 0x10));
     lblBefund_->setPalette(p);
-    lblBefund_->setText(teile.isEmpty() ? QStringLiteral("Alle Wörter auf dem Brett stehen in der Wortliste.")
-                                        : teile.join(QLatin1Char('\n')));
+    const QString gut = brett.Leer() ? QStringLiteral("Das Brett ist leer: der erste Zug geht über den Stern.")
+                                     : QStringLiteral("Alle Wörter auf dem Brett stehen in der Wortliste.");
+    lblBefund_->setText(teile.isEmpty() ? gut : teile.join(QLatin1Char('\n')));
 }
 
 void BrettFenster::BrettGeändert() {
@@ -284,6 +285,8 @@ void BrettFenster::Legen() {
     const Text rest = RestBank(modell_->Bank(), zug);
     brettFeld_->Ändern([&](BrettEingabe& e) { e.ZugSetzen(zug); });
     txtBank_->setText(AlsQString(rest));
+    // Next come the tiles drawn: the rack field takes them, its caret behind the rest.
+    txtBank_->setFocus();
     Meldung(QStringLiteral("Gelegt: %1 %2 für %3 Punkte")
                 .arg(QString::fromStdString(ZugPosition(zug)), AlsQString(zug.wort), QString::number(zug.punkte)),
             false);

@@ -195,6 +195,7 @@ TEST_F(BrettFensterTest, SuchenVorschauUndLegen) {
     QTest::keyClick(liste, Qt::Key_Return);
     EXPECT_EQ(Belegung(feld->Eingabe().Stellung()), QStringLiteral("H8:H I8:A J8:U K8:S I9:M"));
     EXPECT_EQ(bank->text(), QStringLiteral("E"));
+    EXPECT_EQ(fenster->focusWidget(), bank);
     EXPECT_EQ(fenster->Modell().rowCount(), 0);
     EXPECT_FALSE(feld->Vorschau().has_value());
     // The M moved from the rack onto the board: still three unseen, the E as before.
