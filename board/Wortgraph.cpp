@@ -59,6 +59,7 @@ public:
         g_.wurzel_ = Eintragen(offen_[0]);
         g_.knoten_.shrink_to_fit();
         g_.kanten_.shrink_to_fit();
+        g_.AnfängeBauen();
     }
 
 private:
@@ -186,8 +187,12 @@ bool Wortgraph::Enthält(std::string_view wort) const {
     return b >= 0 && (Enden(k) >> b & 1);
 }
 
+void Wortgraph::AnfängeBauen() {
+    anfänge_ = Anfangsbaum::AusWortgraph(*this);
+}
+
 std::size_t Wortgraph::Speicher() const {
-    return knoten_.capacity() * sizeof(Knotendaten) + kanten_.capacity() * sizeof(Knoten);
+    return knoten_.capacity() * sizeof(Knotendaten) + kanten_.capacity() * sizeof(Knoten) + anfänge_.Speicher();
 }
 
 }  // namespace quorvel

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/Anfangsbaum.h"
 #include "board/Buchstaben.h"
 #include "data/Datenbank.h"
 
@@ -40,8 +41,20 @@ public:
     std::uint32_t Enden(Knoten k) const { return knoten_[k].enden; }
     // The node after letter i; i must be in Weiter(k).
     Knoten Folge(Knoten k, int i) const {
-        const std::uint32_t m = knoten_[k].weiter;
-        return kanten_[knoten_[k].erste + static_cast<std::uint32_t>(__builtin_popcount(m & ((1u << i) - 1)))];
+        return kanten_[knoten_[k].erste + BitsZählen(knoten_[k].weiter & ((1u << i) - 1))];
+    }
+    // The edges of k, one per letter of Weiter(k) in letter order, from ErsteKante(k) on.
+    std::uint32_t ErsteKante(Knoten k) const { return knoten_[k].erste; }
+    Knoten Kante(std::uint32_t e) const { return kanten_[e]; }
+
+    // The backward beginnings of the words, built with the graph.
+    const Anfangsbaum& Anfänge() const { return anfänge_; }
+
+    // Counts set bits without the library call a CPU without a popcount instruction needs.
+    static std::uint32_t BitsZählen(std::uint32_t m) {
+        m = m - ((m >> 1) & 0x55555555u);
+        m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+        return (((m + (m >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24;
     }
 
 private:
@@ -53,8 +66,10 @@ private:
     std::vector<Knotendaten> knoten_;
     std::vector<Knoten> kanten_;  // target node of each edge
     Knoten wurzel_ = kEnde;
+    Anfangsbaum anfänge_;
     std::size_t wörter_ = 0;
 
+    void AnfängeBauen();
     friend class WortgraphBauer;
 };
 

@@ -67,9 +67,11 @@ class Generator {
 public:
     Generator(const Wortgraph& graph, const std::array<int, kBuchstabenAnzahl>& punkte,
               const std::array<int, kBuchstabenAnzahl>& bank, int blanks, std::vector<Fund>& funde)
-        : graph_(graph), punkte_(punkte), bank_(bank), blanks_(blanks), funde_(funde) {
-        for (int b : bank)
-            bankGröße_ += b;
+        : graph_(graph), anfänge_(graph.Anfänge()), punkte_(punkte), bank_(bank), blanks_(blanks), funde_(funde) {
+        for (int i = 0; i < kBuchstabenAnzahl; ++i) {
+            bankGröße_ += bank[static_cast<std::size_t>(i)];
+            if (bank[static_cast<std::size_t>(i)] > 0) bankMaske_ |= 1u << i;
+        }
         bankGröße_ += blanks;
     }
 
@@ -172,48 +174,77 @@ private:
         int grenze = 0;
         while (c - grenze - 1 >= 0 && reihe[c - grenze - 1].buchstabe < 0 && !reihe[c - grenze - 1].anker)
             ++grenze;
-        grenze = std::min(grenze, bankGröße_ - 1);
-        Links(graph_.Wurzel(), 0, grenze);
-    }
-
-    // The left part of `länge` tiles, on the squares just before the anchor.
-    void Links(Wortgraph::Knoten k, int länge, int grenze) {
-        const auto& reihe = felder_[zeile_];
-        anfang_ = anker_ - länge;
-        int summe = 0, faktor = 1;
-        std::uint16_t gelegt = 0;
-        for (int i = 0; i < länge; ++i) {
-            const int c = anfang_ + i;
-            wort_[c] = links_[i];
-            wortBlank_[c] = linksBlank_[i];
-            if (!linksBlank_[i]) summe += punkte_[static_cast<std::size_t>(links_[i])] * reihe[c].buchstabenFaktor;
-            faktor *= reihe[c].wortFaktor;
-            gelegt = static_cast<std::uint16_t>(gelegt | 1u << c);
-        }
-        Rechts(anker_, k, false, summe, faktor, 0, länge, gelegt);
-        for (int i = 0; i < länge; ++i) {
-            wort_[anfang_ + i] = -1;
-            wortBlank_[anfang_ + i] = false;
-        }
-        if (länge >= grenze) return;
-        for (std::uint32_t m = graph_.Weiter(k); m; m &= m - 1) {
+        grenze_ = std::min(grenze, bankGröße_ - 1);
+        // The anchor's letter first, then leftwards through the backward beginnings.
+        const Anfangsbaum::Knoten& wurzel = anfänge_.An(Anfangsbaum::kWurzel);
+        const Feld& f = reihe[c];
+        for (std::uint32_t m = wurzel.weiter & f.querMaske & Verfügbar(); m; m &= m - 1) {
             const int l = __builtin_ctz(m);
-            const auto li = static_cast<std::size_t>(l);
-            const Wortgraph::Knoten n = graph_.Folge(k, l);
-            links_[länge] = static_cast<std::int8_t>(l);
-            if (bank_[li] > 0) {
-                --bank_[li];
-                linksBlank_[länge] = false;
-                Links(n, länge + 1, grenze);
-                ++bank_[li];
+            const std::uint32_t kind = wurzel.erste + Wortgraph::BitsZählen(wurzel.weiter & ((1u << l) - 1));
+            wort_[c] = static_cast<std::int8_t>(l);
+            const auto gelegt = static_cast<std::uint16_t>(1u << c);
+            if (bank_[static_cast<std::size_t>(l)] > 0) {
+                Nehmen(l);
+                wortBlank_[c] = false;
+                const int v = punkte_[static_cast<std::size_t>(l)] * f.buchstabenFaktor;
+                const int q = f.querLänge ? (f.querPunkte + v) * f.wortFaktor : 0;
+                Links(kind, 0, v, f.wortFaktor, q, gelegt);
+                Zurücklegen(l);
             }
             if (blanks_ > 0) {
                 --blanks_;
-                linksBlank_[länge] = true;
-                Links(n, länge + 1, grenze);
+                wortBlank_[c] = true;
+                const int q = f.querLänge ? f.querPunkte * f.wortFaktor : 0;
+                Links(kind, 0, 0, f.wortFaktor, q, gelegt);
                 ++blanks_;
             }
         }
+        wort_[c] = -1;
+        wortBlank_[c] = false;
+    }
+
+    // Letters a rack tile can show: those left on it, or all while a blank is left.
+    std::uint32_t Verfügbar() const { return blanks_ > 0 ? kAlleBuchstaben : bankMaske_; }
+    void Nehmen(int l) {
+        if (--bank_[static_cast<std::size_t>(l)] == 0) bankMaske_ &= ~(1u << l);
+    }
+    void Zurücklegen(int l) {
+        ++bank_[static_cast<std::size_t>(l)];
+        bankMaske_ |= 1u << l;
+    }
+
+    // `länge` tiles left of the anchor are down; the run they make with the anchor's is node r.
+    void Links(std::uint32_t r, int länge, int summe, int faktor, int quer, std::uint16_t gelegt) {
+        const Anfangsbaum::Knoten& k = anfänge_.An(r);
+        const int n = länge + 1;
+        if (k.graphKnoten != Anfangsbaum::kKeinAnfang) {
+            anfang_ = anker_ - länge;
+            Rechts(anker_ + 1, k.graphKnoten, k.istWort != 0, summe, faktor, quer, n, gelegt);
+        }
+        if (länge >= grenze_ || n >= bankGröße_) return;
+        const int pos = anker_ - länge - 1;
+        const Feld& f = felder_[zeile_][pos];
+        const auto neu = static_cast<std::uint16_t>(gelegt | 1u << pos);
+        for (std::uint32_t m = k.weiter & Verfügbar(); m; m &= m - 1) {
+            const int l = __builtin_ctz(m);
+            const std::uint32_t kind = k.erste + Wortgraph::BitsZählen(k.weiter & ((1u << l) - 1));
+            wort_[pos] = static_cast<std::int8_t>(l);
+            if (bank_[static_cast<std::size_t>(l)] > 0) {
+                Nehmen(l);
+                wortBlank_[pos] = false;
+                Links(kind, länge + 1, summe + punkte_[static_cast<std::size_t>(l)] * f.buchstabenFaktor,
+                      faktor * f.wortFaktor, quer, neu);
+                Zurücklegen(l);
+            }
+            if (blanks_ > 0) {
+                --blanks_;
+                wortBlank_[pos] = true;
+                Links(kind, länge + 1, summe, faktor * f.wortFaktor, quer, neu);
+                ++blanks_;
+            }
+        }
+        wort_[pos] = -1;
+        wortBlank_[pos] = false;
     }
 
     void Rechts(int pos, Wortgraph::Knoten k, bool wort, int summe, int faktor, int quer, int gelegtAnzahl,
@@ -230,22 +261,23 @@ private:
             Aufnehmen(pos, summe * faktor + quer + (gelegtAnzahl == kVolleBank ? kBonus : 0), gelegtAnzahl, gelegt);
         if (pos >= N || gelegtAnzahl >= bankGröße_) return;
         const Feld& f = reihe[pos];
-        const std::uint32_t erlaubt = graph_.Weiter(k) & f.querMaske;
+        const std::uint32_t weiter = graph_.Weiter(k);
         const std::uint32_t enden = graph_.Enden(k);
+        const std::uint32_t erste = graph_.ErsteKante(k);
         const auto neu = static_cast<std::uint16_t>(gelegt | 1u << pos);
-        for (std::uint32_t m = erlaubt; m; m &= m - 1) {
+        for (std::uint32_t m = weiter & f.querMaske & Verfügbar(); m; m &= m - 1) {
             const int l = __builtin_ctz(m);
             const auto li = static_cast<std::size_t>(l);
-            const Wortgraph::Knoten n = graph_.Folge(k, l);
+            const Wortgraph::Knoten n = graph_.Kante(erste + Wortgraph::BitsZählen(weiter & ((1u << l) - 1)));
             const bool istWort = enden >> l & 1;
             wort_[pos] = static_cast<std::int8_t>(l);
             if (bank_[li] > 0) {
-                --bank_[li];
+                Nehmen(l);
                 wortBlank_[pos] = false;
                 const int v = punkte_[li] * f.buchstabenFaktor;
                 const int q = f.querLänge ? (f.querPunkte + v) * f.wortFaktor : 0;
                 Rechts(pos + 1, n, istWort, summe + v, faktor * f.wortFaktor, quer + q, gelegtAnzahl + 1, neu);
-                ++bank_[li];
+                Zurücklegen(l);
             }
             if (blanks_ > 0) {
                 --blanks_;
@@ -281,10 +313,13 @@ private:
     }
 
     const Wortgraph& graph_;
+    const Anfangsbaum& anfänge_;
     const std::array<int, kBuchstabenAnzahl>& punkte_;
     std::array<int, kBuchstabenAnzahl> bank_;
     int blanks_;
     int bankGröße_ = 0;
+    std::uint32_t bankMaske_ = 0;  // letters with a tile left
+    int grenze_ = 0;               // tiles that may go left of the anchor
     std::vector<Fund>& funde_;
 
     std::array<std::array<Feld, N>, N> felder_{};
@@ -292,8 +327,6 @@ private:
     int zeile_ = 0, anker_ = 0, anfang_ = 0;
     std::array<std::int8_t, N> wort_{};  // the row's letters with the tiles being tried
     std::array<bool, N> wortBlank_{};
-    std::array<std::int8_t, kVolleBank> links_{};
-    std::array<bool, kVolleBank> linksBlank_{};
 };
 
 }  // namespace
