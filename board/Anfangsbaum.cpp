@@ -72,7 +72,7 @@ Anfangsbaum Anfangsbaum::AusWortgraph(const Wortgraph& graph) {
         for (std::size_t i = 0; i < stufe.size(); ++i) {
             Knoten& k = baum.knoten_[basis + i];
             k.graphKnoten = stufe[i].graphKnoten;
-            k.istWort = stufe[i].istWort;
+            k.istWort = static_cast<std::uint8_t>(stufe[i].istWort);
             k.erste = static_cast<std::uint32_t>(nächsteBasis + kind);
             if (m == T) continue;
             const auto& nächste = s.stufen[static_cast<std::size_t>(m + 1)];
@@ -82,6 +82,19 @@ Anfangsbaum Anfangsbaum::AusWortgraph(const Wortgraph& graph) {
             }
         }
         basis = nächsteBasis;
+    }
+    // Children lie after their parents, so one backward pass sees every child first.
+    for (std::size_t i = baum.knoten_.size(); i-- > 0;) {
+        Knoten& k = baum.knoten_[i];
+        int fehlend = kNie;
+        if (k.graphKnoten != kKeinAnfang) {
+            fehlend = 0;
+        } else {
+            std::uint32_t kind = k.erste;
+            for (std::uint32_t m = k.weiter; m; m &= m - 1, ++kind)
+                fehlend = std::min(fehlend, baum.knoten_[kind].fehlend + 1);
+        }
+        k.fehlend = static_cast<std::uint8_t>(std::min<int>(fehlend, kNie));
     }
     baum.knoten_.shrink_to_fit();
     return baum;

@@ -17,12 +17,14 @@ class Anfangsbaum {
 public:
     static constexpr int kTiefe = 7;  // a rack's tiles on the anchor and to its left
     static constexpr std::uint32_t kKeinAnfang = UINT32_MAX;
+    static constexpr std::uint8_t kNie = 255;  // fehlend of a run that begins no word
 
     struct Knoten {
         std::uint32_t erste = 0;                  // its first child, children in letter order
         std::uint32_t weiter = 0;                 // letters that may stand left of the run
         std::uint32_t graphKnoten = kKeinAnfang;  // the word graph's node when the run begins a word
-        std::uint32_t istWort = 0;                // 1 when the run is a whole word
+        std::uint8_t istWort = 0;                 // 1 when the run is a whole word
+        std::uint8_t fehlend = 0;                 // letters at least still to add on the left to begin a word
     };
 
     static Anfangsbaum AusWortgraph(const Wortgraph& graph);

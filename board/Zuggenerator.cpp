@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "board/Praemien.h"
 #include "data/ZahlLesen.h"
@@ -17,36 +16,43 @@ constexpr int kBonus = 50;
 // Outside every mask of the graph.
 constexpr int kKeinBuchstabe = kBuchstabenAnzahl;
 
-// A found move before it becomes a Zug: cheap to keep, compare and sort.
+// A found move before it becomes a Zug. Its three keys compared in turn give the output
+// order: score descending, row, column, across first; then the word's bytes, big-endian and
+// padded with 0 so that a shorter word goes first.
 struct Fund {
-    std::int32_t punkte;
-    std::uint8_t zeile, spalte, senkrecht, länge;
+    std::uint64_t rang;
+    std::uint64_t wort[2];
     std::uint16_t gelegt;  // bit i: letter i of the word is placed by the move
-    char wort[N];          // blanks in lower case
+    std::uint8_t länge;
 };
 
-bool FundVorher(const Fund& a, const Fund& b) {
-    if (a.punkte != b.punkte) return a.punkte > b.punkte;
-    if (a.zeile != b.zeile) return a.zeile < b.zeile;
-    if (a.spalte != b.spalte) return a.spalte < b.spalte;
-    if (a.senkrecht != b.senkrecht) return a.senkrecht < b.senkrecht;
-    const int c = std::memcmp(a.wort, b.wort, std::min(a.länge, b.länge));
-    return c != 0 ? c < 0 : a.länge < b.länge;
+std::uint8_t FundByte(const Fund& f, int i) {
+    return static_cast<std::uint8_t>(f.wort[i >> 3] >> (56 - 8 * (i & 7)));
 }
+
+struct FundVorher {
+    bool operator()(const Fund& a, const Fund& b) const {
+        if (a.rang != b.rang) return a.rang < b.rang;
+        if (a.wort[0] != b.wort[0]) return a.wort[0] < b.wort[0];
+        return a.wort[1] < b.wort[1];
+    }
+};
 
 Zug ZugAusFund(const Fund& f) {
     Zug z;
-    z.punkte = f.punkte;
-    z.zeile = f.zeile;
-    z.spalte = f.spalte;
-    z.senkrecht = f.senkrecht != 0;
-    z.wort.assign(f.wort, f.länge);
-    z.steine.reserve(static_cast<std::size_t>(__builtin_popcount(f.gelegt)));
+    z.punkte = static_cast<int>(static_cast<std::int64_t>(INT32_MAX) - static_cast<std::int64_t>(f.rang >> 32));
+    z.zeile = static_cast<int>(f.rang >> 16 & 0xFF);
+    z.spalte = static_cast<int>(f.rang >> 8 & 0xFF);
+    z.senkrecht = (f.rang & 0xFF) != 0;
+    z.wort.resize(f.länge);
+    for (int i = 0; i < f.länge; ++i)
+        z.wort[static_cast<std::size_t>(i)] = static_cast<char>(FundByte(f, i));
+    z.steine.reserve(Wortgraph::BitsZählen(f.gelegt));
     for (int i = 0; i < f.länge; ++i) {
         if (!(f.gelegt >> i & 1)) continue;
-        const auto b = static_cast<std::uint8_t>(f.wort[i]);
+        const std::uint8_t b = FundByte(f, i);
         const std::uint8_t gross = GrossZeichen(b);
-        z.steine.push_back({f.zeile + (z.senkrecht ? i : 0), f.spalte + (z.senkrecht ? 0 : i), gross, gross != b});
+        z.steine.push_back({z.zeile + (z.senkrecht ? i : 0), z.spalte + (z.senkrecht ? 0 : i), gross, gross != b});
     }
     return z;
 }
@@ -101,7 +107,6 @@ public:
             zeile_ = r;
             for (int c = 0; c < N; ++c) {
                 wort_[c] = felder_[r][c].buchstabe;
-                wortBlank_[c] = felder_[r][c].blank;
             }
             for (int c = 0; c < N; ++c)
                 if (felder_[r][c].anker && felder_[r][c].querMaske) AnkerAbsuchen(c);
@@ -181,36 +186,34 @@ private:
         for (std::uint32_t m = wurzel.weiter & f.querMaske & Verfügbar(); m; m &= m - 1) {
             const int l = __builtin_ctz(m);
             const std::uint32_t kind = wurzel.erste + Wortgraph::BitsZählen(wurzel.weiter & ((1u << l) - 1));
-            wort_[c] = static_cast<std::int8_t>(l);
-            const auto gelegt = static_cast<std::uint16_t>(1u << c);
-            if (bank_[static_cast<std::size_t>(l)] > 0) {
-                Nehmen(l);
-                wortBlank_[c] = false;
-                const int v = punkte_[static_cast<std::size_t>(l)] * f.buchstabenFaktor;
-                const int q = f.querLänge ? (f.querPunkte + v) * f.wortFaktor : 0;
-                Links(kind, 0, v, f.wortFaktor, q, gelegt);
-                Zurücklegen(l);
-            }
-            if (blanks_ > 0) {
-                --blanks_;
-                wortBlank_[c] = true;
-                const int q = f.querLänge ? f.querPunkte * f.wortFaktor : 0;
-                Links(kind, 0, 0, f.wortFaktor, q, gelegt);
-                ++blanks_;
-            }
+            if (anfänge_.An(kind).fehlend > grenze_) continue;
+            const int v = Legen(c, l, f);
+            Links(kind, 0, v, f.wortFaktor, f.querLänge ? (f.querPunkte + v) * f.wortFaktor : 0,
+                  static_cast<std::uint16_t>(1u << c));
+            Zurücklegen(l);
         }
         wort_[c] = -1;
-        wortBlank_[c] = false;
     }
 
-    // Letters a rack tile can show: those left on it, or all while a blank is left.
-    std::uint32_t Verfügbar() const { return blanks_ > 0 ? kAlleBuchstaben : bankMaske_; }
-    void Nehmen(int l) {
-        if (--bank_[static_cast<std::size_t>(l)] == 0) bankMaske_ &= ~(1u << l);
+    // Tiles are taken as letters only: which of them are blanks is settled when a move is
+    // found, so a rack with blanks walks each word once. A letter can go down while a real
+    // tile of it is left, or while the letters beyond the real tiles are fewer than the blanks.
+    std::uint32_t Verfügbar() const { return überschuss_ < blanks_ ? kAlleBuchstaben : bankMaske_; }
+    // Puts letter l on square pos at its full value; returns that value with the letter premium.
+    int Legen(int pos, int l, const Feld& f) {
+        const auto li = static_cast<std::size_t>(l);
+        if (--bank_[li] < 0) ++überschuss_;
+        if (bank_[li] == 0) bankMaske_ &= ~(1u << l);
+        wort_[pos] = static_cast<std::int8_t>(l);
+        const int v = punkte_[li] * f.buchstabenFaktor;
+        wert_[pos] = v;
+        querFaktor_[pos] = static_cast<std::int8_t>(f.querLänge ? f.wortFaktor : 0);
+        return v;
     }
     void Zurücklegen(int l) {
-        ++bank_[static_cast<std::size_t>(l)];
-        bankMaske_ |= 1u << l;
+        const auto li = static_cast<std::size_t>(l);
+        if (bank_[li]++ < 0) --überschuss_;
+        if (bank_[li] > 0) bankMaske_ |= 1u << l;
     }
 
     // `länge` tiles left of the anchor are down; the run they make with the anchor's is node r.
@@ -225,26 +228,17 @@ private:
         const int pos = anker_ - länge - 1;
         const Feld& f = felder_[zeile_][pos];
         const auto neu = static_cast<std::uint16_t>(gelegt | 1u << pos);
+        // Left squares and rack tiles that remain once this one is down.
+        const int rest = std::min(grenze_ - länge - 1, bankGröße_ - n - 1);
         for (std::uint32_t m = k.weiter & Verfügbar(); m; m &= m - 1) {
             const int l = __builtin_ctz(m);
             const std::uint32_t kind = k.erste + Wortgraph::BitsZählen(k.weiter & ((1u << l) - 1));
-            wort_[pos] = static_cast<std::int8_t>(l);
-            if (bank_[static_cast<std::size_t>(l)] > 0) {
-                Nehmen(l);
-                wortBlank_[pos] = false;
-                Links(kind, länge + 1, summe + punkte_[static_cast<std::size_t>(l)] * f.buchstabenFaktor,
-                      faktor * f.wortFaktor, quer, neu);
-                Zurücklegen(l);
-            }
-            if (blanks_ > 0) {
-                --blanks_;
-                wortBlank_[pos] = true;
-                Links(kind, länge + 1, summe, faktor * f.wortFaktor, quer, neu);
-                ++blanks_;
-            }
+            if (anfänge_.An(kind).fehlend > rest) continue;
+            const int v = Legen(pos, l, f);
+            Links(kind, länge + 1, summe + v, faktor * f.wortFaktor, quer, neu);
+            Zurücklegen(l);
         }
         wort_[pos] = -1;
-        wortBlank_[pos] = false;
     }
 
     void Rechts(int pos, Wortgraph::Knoten k, bool wort, int summe, int faktor, int quer, int gelegtAnzahl,
@@ -257,8 +251,7 @@ private:
                        gelegtAnzahl, gelegt);
             return;
         }
-        if (wort && pos > anker_)
-            Aufnehmen(pos, summe * faktor + quer + (gelegtAnzahl == kVolleBank ? kBonus : 0), gelegtAnzahl, gelegt);
+        if (wort && pos > anker_) Aufnehmen(pos, summe, faktor, quer, gelegtAnzahl, gelegt);
         if (pos >= N || gelegtAnzahl >= bankGröße_) return;
         const Feld& f = reihe[pos];
         const std::uint32_t weiter = graph_.Weiter(k);
@@ -267,49 +260,76 @@ private:
         const auto neu = static_cast<std::uint16_t>(gelegt | 1u << pos);
         for (std::uint32_t m = weiter & f.querMaske & Verfügbar(); m; m &= m - 1) {
             const int l = __builtin_ctz(m);
-            const auto li = static_cast<std::size_t>(l);
             const Wortgraph::Knoten n = graph_.Kante(erste + Wortgraph::BitsZählen(weiter & ((1u << l) - 1)));
-            const bool istWort = enden >> l & 1;
-            wort_[pos] = static_cast<std::int8_t>(l);
-            if (bank_[li] > 0) {
-                Nehmen(l);
-                wortBlank_[pos] = false;
-                const int v = punkte_[li] * f.buchstabenFaktor;
-                const int q = f.querLänge ? (f.querPunkte + v) * f.wortFaktor : 0;
-                Rechts(pos + 1, n, istWort, summe + v, faktor * f.wortFaktor, quer + q, gelegtAnzahl + 1, neu);
-                Zurücklegen(l);
-            }
-            if (blanks_ > 0) {
-                --blanks_;
-                wortBlank_[pos] = true;
-                const int q = f.querLänge ? f.querPunkte * f.wortFaktor : 0;
-                Rechts(pos + 1, n, istWort, summe, faktor * f.wortFaktor, quer + q, gelegtAnzahl + 1, neu);
-                ++blanks_;
-            }
+            const int v = Legen(pos, l, f);
+            const int q = f.querLänge ? (f.querPunkte + v) * f.wortFaktor : 0;
+            Rechts(pos + 1, n, enden >> l & 1, summe + v, faktor * f.wortFaktor, quer + q, gelegtAnzahl + 1, neu);
+            Zurücklegen(l);
         }
         wort_[pos] = -1;
-        wortBlank_[pos] = false;
     }
 
-    void Aufnehmen(int ende, int punkte, int gelegtAnzahl, std::uint16_t gelegt) {
+    // Records the word from anfang_ to ende once for every way of making its placed tiles blanks
+    // that the rack allows; a blank takes its letter's points out of the main and the cross word.
+    void Aufnehmen(int ende, int summe, int faktor, int quer, int gelegtAnzahl, std::uint16_t gelegt) {
         const int länge = ende - anfang_;
         if (gelegtAnzahl == 1) {
             // A single tile counts in the direction of its longer word, across when equal.
-            const int quer = felder_[zeile_][__builtin_ctz(gelegt)].querLänge;
-            if (senkrecht_ ? quer >= länge : quer > länge) return;
+            const int q = felder_[zeile_][__builtin_ctz(gelegt)].querLänge;
+            if (senkrecht_ ? q >= länge : q > länge) return;
         }
+        const int voll = summe * faktor + quer + (gelegtAnzahl == kVolleBank ? kBonus : 0);
         Fund f;
-        f.punkte = punkte;
-        f.zeile = static_cast<std::uint8_t>(senkrecht_ ? anfang_ : zeile_);
-        f.spalte = static_cast<std::uint8_t>(senkrecht_ ? zeile_ : anfang_);
-        f.senkrecht = senkrecht_;
-        f.länge = static_cast<std::uint8_t>(länge);
-        f.gelegt = static_cast<std::uint16_t>(gelegt >> anfang_);
+        const auto zeile = static_cast<std::uint64_t>(senkrecht_ ? anfang_ : zeile_);
+        const auto spalte = static_cast<std::uint64_t>(senkrecht_ ? zeile_ : anfang_);
+        const std::uint64_t lage = zeile << 16 | spalte << 8 | (senkrecht_ ? 1u : 0u);
+        std::uint64_t wort[2] = {0, 0};
         for (int i = 0; i < länge; ++i) {
             const std::uint8_t b = BuchstabeAusIndex(wort_[anfang_ + i]);
-            f.wort[i] = static_cast<char>(wortBlank_[anfang_ + i] ? KleinZeichen(b) : b);
+            const std::uint64_t zeichen = felder_[zeile_][anfang_ + i].blank ? KleinZeichen(b) : b;
+            wort[i >> 3] |= zeichen << (56 - 8 * (i & 7));
         }
-        funde_.push_back(f);
+        f.länge = static_cast<std::uint8_t>(länge);
+        f.gelegt = static_cast<std::uint16_t>(gelegt >> anfang_);
+        auto hinzufügen = [&](int punkte, const std::uint64_t* w) {
+            f.rang = static_cast<std::uint64_t>(static_cast<std::int64_t>(INT32_MAX) - punkte) << 32 | lage;
+            f.wort[0] = w[0];
+            f.wort[1] = w[1];
+            funde_.push_back(f);
+        };
+        if (überschuss_ == 0) hinzufügen(voll, wort);
+        if (blanks_ == 0) return;
+        // The placed squares, and every choice of up to blanks_ of them, as a bit set over them.
+        std::array<int, kVolleBank> felder{};
+        int anzahl = 0;
+        for (std::uint32_t m = gelegt; m; m &= m - 1)
+            felder[static_cast<std::size_t>(anzahl++)] = __builtin_ctz(m);
+        for (std::uint32_t wahl = 1; wahl < (1u << anzahl); ++wahl) {
+            const int blanks = static_cast<int>(Wortgraph::BitsZählen(wahl));
+            if (blanks > blanks_ || blanks < überschuss_) continue;
+            // Each letter beyond its real tiles must be among the blanks.
+            bool reicht = true;
+            for (int i = 0; i < anzahl && reicht; ++i) {
+                const auto li = static_cast<std::size_t>(wort_[felder[static_cast<std::size_t>(i)]]);
+                if (bank_[li] >= 0) continue;
+                int gewählt = 0;
+                for (int j = 0; j < anzahl; ++j)
+                    if ((wahl >> j & 1) && static_cast<std::size_t>(wort_[felder[static_cast<std::size_t>(j)]]) == li)
+                        ++gewählt;
+                reicht = gewählt >= -bank_[li];
+            }
+            if (!reicht) continue;
+            int punkte = voll;
+            std::uint64_t w[2] = {wort[0], wort[1]};
+            for (int j = 0; j < anzahl; ++j) {
+                if (!(wahl >> j & 1)) continue;
+                const int pos = felder[static_cast<std::size_t>(j)];
+                punkte -= wert_[pos] * faktor + wert_[pos] * querFaktor_[pos];
+                const int i = pos - anfang_;
+                w[i >> 3] |= std::uint64_t{0x20} << (56 - 8 * (i & 7));  // lower case
+            }
+            hinzufügen(punkte, w);
+        }
     }
 
     const Wortgraph& graph_;
@@ -318,15 +338,17 @@ private:
     std::array<int, kBuchstabenAnzahl> bank_;
     int blanks_;
     int bankGröße_ = 0;
-    std::uint32_t bankMaske_ = 0;  // letters with a tile left
+    std::uint32_t bankMaske_ = 0;  // letters with a real tile left
+    int überschuss_ = 0;           // letters down beyond their real tiles: blanks they need at least
     int grenze_ = 0;               // tiles that may go left of the anchor
     std::vector<Fund>& funde_;
 
     std::array<std::array<Feld, N>, N> felder_{};
     bool senkrecht_ = false;
     int zeile_ = 0, anker_ = 0, anfang_ = 0;
-    std::array<std::int8_t, N> wort_{};  // the row's letters with the tiles being tried
-    std::array<bool, N> wortBlank_{};
+    std::array<std::int8_t, N> wort_{};        // the row's letters with the tiles being tried
+    std::array<int, N> wert_{};                // a placed tile's points with its letter premium
+    std::array<std::int8_t, N> querFaktor_{};  // its cross word's word premium, 0 without cross word
 };
 
 }  // namespace
@@ -358,15 +380,27 @@ ZugErgebnis ZügeFinden(const Brett& brett, const Wortgraph& graph, const Buchst
     funde.reserve(1024);
     Generator g(graph, punkte, anzahl, blanks, funde);
     g.Richtung(brett, false);
-    g.Richtung(brett, true);
+    if (brett.Leer()) {
+        // The layout is the same mirrored at the diagonal: every first move down is a first move
+        // across turned, with the same score (and no single tile counts as a first move).
+        const std::size_t quer = funde.size();
+        for (std::size_t i = 0; i < quer; ++i) {
+            Fund f = funde[i];
+            const std::uint64_t zeile = f.rang >> 16 & 0xFF, spalte = f.rang >> 8 & 0xFF;
+            f.rang = (f.rang & ~std::uint64_t{0xFFFFFF}) | spalte << 16 | zeile << 8 | 1u;
+            funde.push_back(f);
+        }
+    } else {
+        g.Richtung(brett, true);
+    }
 
     ZugErgebnis e;
     e.anzahl = funde.size();
     const std::size_t n = std::min(höchstens, funde.size());
     if (n < funde.size())
-        std::partial_sort(funde.begin(), funde.begin() + static_cast<std::ptrdiff_t>(n), funde.end(), FundVorher);
+        std::partial_sort(funde.begin(), funde.begin() + static_cast<std::ptrdiff_t>(n), funde.end(), FundVorher{});
     else
-        std::sort(funde.begin(), funde.end(), FundVorher);
+        std::sort(funde.begin(), funde.end(), FundVorher{});
     e.züge.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
         e.züge.push_back(ZugAusFund(funde[i]));
