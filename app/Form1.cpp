@@ -12,11 +12,11 @@
 #include <QTimer>
 
 #include "about/frmAbout.h"
-#include "boardwindow/BrettFenster.h"
 #include "app/Bilder.h"
 #include "app/Fensterrahmen.h"
 #include "app/Schriften.h"
 #include "app/Twips.h"
+#include "boardwindow/BrettFenster.h"
 #include "input/Buchstabenfeld.h"
 #include "input/Zahlenfeld.h"
 #include "results/ErgebnisListe.h"
