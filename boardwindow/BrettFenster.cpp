@@ -296,8 +296,21 @@ void BrettFenster::Rückgängig() {
     brettFeld_->Ändern([](BrettEingabe& e) { e.Rückgängig(); });
 }
 
+std::optional<std::string> BrettFenster::BankFürAusgabe() {
+    std::string fehler;
+    const std::optional<Text> bank = BankAusText(txtBank_->text().toStdString(), fehler);
+    if (!bank) {
+        Meldung(QStringLiteral("Bank: %1").arg(QString::fromStdString(fehler)), true);
+        return std::nullopt;
+    }
+    return NachUtf8(*bank);
+}
+
 bool BrettFenster::PositionSpeichern(const QString& pfad) {
-    const std::string inhalt = BrettAlsText(brettFeld_->Eingabe().Stellung()) + txtBank_->text().toStdString() + "\n";
+    // A rack the file could not be read back with is not written.
+    const std::optional<std::string> bank = BankFürAusgabe();
+    if (!bank) return false;
+    const std::string inhalt = BrettAlsText(brettFeld_->Eingabe().Stellung()) + *bank + "\n";
     // Written beside and renamed over: a failed write leaves the old file whole.
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly) ||
@@ -364,11 +377,13 @@ QString BrettFenster::StellungÜbernehmen(const std::optional<Brett>& brett, con
     return {};
 }
 
-void BrettFenster::CgpKopieren() {
-    const std::string cgp =
-        BrettAlsCgp(brettFeld_->Eingabe().Stellung()) + " " + txtBank_->text().toStdString() + "/ 0/0 0";
+bool BrettFenster::CgpKopieren() {
+    const std::optional<std::string> bank = BankFürAusgabe();
+    if (!bank) return false;
+    const std::string cgp = BrettAlsCgp(brettFeld_->Eingabe().Stellung()) + " " + *bank + "/ 0/0 0";
     QApplication::clipboard()->setText(QString::fromStdString(cgp));
     Meldung(QStringLiteral("Als CGP kopiert."), false);
+    return true;
 }
 
 bool BrettFenster::CgpEinfügen() {

@@ -40,7 +40,8 @@ public:
     // False with the reason shown in the window when the file cannot be written or read.
     bool PositionSpeichern(const QString& pfad);
     bool PositionLaden(const QString& pfad);
-    void CgpKopieren();
+    // False with the reason shown when the rack is not one.
+    bool CgpKopieren();
     bool CgpEinfügen();
 
     // The unseen tiles as last shown: index 0..28 the letters, 29 the blanks.
@@ -63,6 +64,8 @@ private:
     // Board and rack from texts; nothing changes when either is bad, and the reason is returned.
     QString StellungÜbernehmen(const std::optional<Brett>& brett, const std::string& bankUtf8,
                                const std::string& fehler);
+    // The rack as written to a file or the clipboard: UTF-8, upper case, '?' for a blank.
+    std::optional<std::string> BankFürAusgabe();
     void SpeichernFragen();
     void LadenFragen();
 

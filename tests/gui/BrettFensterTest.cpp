@@ -334,6 +334,15 @@ TEST_F(BrettFensterTest, SpeichernUndLaden) {
         EXPECT_EQ(bank->text(), QStringLiteral("ÄB?"));
         EXPECT_TRUE(Text("lblMeldung").contains(QStringLiteral("keine Stellung")));
     }
+    // Nothing is written that could not be read back, nor where there is no folder.
+    const std::string vorher = ordner.Lesen("stellung.txt");
+    bank->setText(QStringLiteral("1"));
+    EXPECT_FALSE(fenster->PositionSpeichern(pfad));
+    EXPECT_EQ(ordner.Lesen("stellung.txt"), vorher);
+    bank->setText(QStringLiteral("ÄB?"));
+    EXPECT_FALSE(fenster->PositionSpeichern(QString::fromStdString(ordner.Pfad("fehlt/stellung.txt"))));
+    EXPECT_TRUE(Text("lblMeldung").contains(QStringLiteral("nicht speichern")));
+
     // Loading is one step for undo.
     QTest::keyClick(feld, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Belegung(feld->Eingabe().Stellung()), QString());
