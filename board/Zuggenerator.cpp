@@ -299,36 +299,45 @@ private:
         };
         if (überschuss_ == 0) hinzufügen(voll, wort);
         if (blanks_ == 0) return;
-        // The placed squares, and every choice of up to blanks_ of them, as a bit set over them.
-        std::array<int, kVolleBank> felder{};
-        int anzahl = 0;
+        // Every choice of 1 to blanks_ placed squares as blanks that covers each letter put
+        // down beyond its real tiles.
+        Wahl w{};
         for (std::uint32_t m = gelegt; m; m &= m - 1)
-            felder[static_cast<std::size_t>(anzahl++)] = __builtin_ctz(m);
-        for (std::uint32_t wahl = 1; wahl < (1u << anzahl); ++wahl) {
-            const int blanks = static_cast<int>(Wortgraph::BitsZählen(wahl));
-            if (blanks > blanks_ || blanks < überschuss_) continue;
-            // Each letter beyond its real tiles must be among the blanks.
-            bool reicht = true;
-            for (int i = 0; i < anzahl && reicht; ++i) {
-                const auto li = static_cast<std::size_t>(wort_[felder[static_cast<std::size_t>(i)]]);
-                if (bank_[li] >= 0) continue;
-                int gewählt = 0;
-                for (int j = 0; j < anzahl; ++j)
-                    if ((wahl >> j & 1) && static_cast<std::size_t>(wort_[felder[static_cast<std::size_t>(j)]]) == li)
-                        ++gewählt;
-                reicht = gewählt >= -bank_[li];
-            }
-            if (!reicht) continue;
-            int punkte = voll;
-            std::uint64_t w[2] = {wort[0], wort[1]};
-            for (int j = 0; j < anzahl; ++j) {
-                if (!(wahl >> j & 1)) continue;
-                const int pos = felder[static_cast<std::size_t>(j)];
-                punkte -= wert_[pos] * faktor + wert_[pos] * querFaktor_[pos];
-                const int i = pos - anfang_;
-                w[i >> 3] |= std::uint64_t{0x20} << (56 - 8 * (i & 7));  // lower case
-            }
-            hinzufügen(punkte, w);
+            w.felder[static_cast<std::size_t>(w.anzahl++)] = static_cast<std::int8_t>(__builtin_ctz(m));
+        for (int i = 0; i < w.anzahl; ++i) {
+            const auto li = static_cast<std::size_t>(wort_[w.felder[static_cast<std::size_t>(i)]]);
+            w.fehlt[li] = static_cast<std::int8_t>(std::max(0, -bank_[li]));
+        }
+        w.faktor = faktor;
+        Wählen(w, 0, 0, überschuss_, voll, wort, hinzufügen);
+    }
+
+    struct Wahl {
+        std::array<std::int8_t, kVolleBank> felder;
+        int anzahl;
+        std::array<std::int8_t, kBuchstabenAnzahl> fehlt;  // blanks each letter still needs
+        int faktor;
+    };
+
+    template <typename Hinzufügen>
+    void Wählen(Wahl& w, int ab, int gewählt, int fehlt, int punkte, const std::uint64_t* wort,
+                Hinzufügen& hinzufügen) {
+        for (int j = ab; j < w.anzahl; ++j) {
+            if (w.anzahl - j < fehlt) return;
+            const int pos = w.felder[static_cast<std::size_t>(j)];
+            const auto li = static_cast<std::size_t>(wort_[pos]);
+            const bool deckt = w.fehlt[li] > 0;
+            const int nochFehlt = fehlt - (deckt ? 1 : 0);
+            // Without this letter's need covered first, a square of another letter cannot help.
+            if (!deckt && fehlt > 0 && blanks_ - gewählt <= fehlt) continue;
+            const int i = pos - anfang_;
+            std::uint64_t w2[2] = {wort[0], wort[1]};
+            w2[i >> 3] |= std::uint64_t{0x20} << (56 - 8 * (i & 7));  // lower case
+            const int p = punkte - wert_[pos] * w.faktor - wert_[pos] * querFaktor_[pos];
+            if (deckt) --w.fehlt[li];
+            if (nochFehlt == 0) hinzufügen(p, w2);
+            if (gewählt + 1 < blanks_) Wählen(w, j + 1, gewählt + 1, nochFehlt, p, w2, hinzufügen);
+            if (deckt) ++w.fehlt[li];
         }
     }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "BrettHilfen.h"
 #include "BrettOrakel.h"
 #include "board/Steinsatz.h"
 #include "board/Zuggenerator.h"
@@ -154,6 +155,29 @@ TEST(BrettOrakel, ZufallsStellungenWieDasOrakel) {
     }
     // The play must have put blanks on the board, or that case went untested.
     EXPECT_GT(mitBlankAufBrett, 0);
+}
+
+}  // namespace
+}  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+TEST(BrettOrakel, BlanksFuerMehrfacheBuchstaben) {
+    // Words of one or two letters repeated: which placed tiles are blanks has many answers.
+    const std::vector<std::string> wörter = {"EE", "EEE", "EEEE", "NENNE", "NENNEN", "NEE", "EN", "NE", "NEEEN"};
+    std::vector<std::string_view> sichten(wörter.begin(), wörter.end());
+    const Wortgraph graph = Wortgraph::AusWörtern(sichten);
+    const BuchstabenWerte werte = test::DeutscheWerte();
+    const Brett mitWort = test::BrettMit({{"8G", "NEe"}, {"H9", "E"}});
+    for (const Brett& brett : {Brett{}, mitWort})
+        for (const char* bank : {"EN??", "E??", "NN?", "EEN?", "??", "EEEE", "NNEE?", "???"}) {
+            SCOPED_TRACE(std::string(bank) + (brett.Leer() ? " on the empty board" : " beside NEe"));
+            const std::vector<Zug> erwartet = orakel::AlleZüge(brett, wörter, werte, bank);
+            const ZugErgebnis alle = ZügeFinden(brett, graph, werte, bank);
+            EXPECT_EQ(Zeilen(alle.züge), Zeilen(erwartet));
+            EXPECT_EQ(alle.anzahl, erwartet.size());
+        }
 }
 
 }  // namespace
