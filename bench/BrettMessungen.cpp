@@ -66,6 +66,11 @@ void GraphBauenMessen(benchmark::State& state) {
     state.counters["words"] = static_cast<double>(daten->graph.Wörter());
 }
 
+[[noreturn]] void Abbrechen(const std::string& meldung) {
+    std::fprintf(stderr, "quorvel-brett-bench: %s\n", meldung.c_str());
+    std::exit(2);
+}
+
 Text Ziehen(std::vector<char>& beutel, std::mt19937& rng, std::size_t n) {
     Text t;
     while (t.size() < n && !beutel.empty()) {
@@ -76,7 +81,8 @@ Text Ziehen(std::vector<char>& beutel, std::mt19937& rng, std::size_t n) {
     return t;
 }
 
-// Seeded random play: each turn a random legal move of a rack drawn from the bag.
+// Seeded random play: each turn a random legal move of a rack drawn from the bag. The blanks
+// stay out of the bag, so that both are still unseen for the racks measured on the position.
 int StellungenSchreiben(const std::string& ordner) {
     for (unsigned samen : {1u, 2u, 3u}) {
         std::mt19937 rng(samen);
@@ -85,48 +91,55 @@ int StellungenSchreiben(const std::string& ordner) {
         for (int i = 0; i < kBuchstabenAnzahl; ++i)
             beutel.insert(beutel.end(), static_cast<std::size_t>(satz.anzahl[static_cast<std::size_t>(i)]),
                           static_cast<char>(BuchstabeAusIndex(i)));
-        beutel.insert(beutel.end(), static_cast<std::size_t>(satz.blanks), '?');
         Brett brett;
         Text bank = Ziehen(beutel, rng, 7);
         const unsigned züge = 6 + samen + rng() % 2;
+        unsigned gespielt = 0;
         for (unsigned z = 0; z < züge; ++z) {
             const ZugErgebnis e = ZügeFinden(brett, daten->graph, daten->werte, bank);
             if (e.züge.empty()) continue;
             const Zug& zug = e.züge[rng() % e.züge.size()];
             ZugLegen(brett, zug);
+            ++gespielt;
             bank = RestBank(bank, zug);
             bank += Ziehen(beutel, rng, 7 - bank.size());
         }
         // The racks to measure: seven letters from the rest of the bag, then one or two as blanks.
-        std::erase(beutel, '?');
         const Text ohne = Ziehen(beutel, rng, 7);
         const std::string name = ordner + "/mitte" + std::to_string(samen);
-        std::ofstream(name + ".txt", std::ios::binary) << BrettAlsText(brett);
-        std::ofstream(name + ".bank", std::ios::binary) << NachUtf8(ohne) << '\n'
-                                                        << NachUtf8(ohne.substr(0, 6) + "?") << '\n'
-                                                        << NachUtf8(ohne.substr(0, 5) + "??") << '\n';
-        std::printf("%s: %u moves played\n", name.c_str(), züge);
+        std::ofstream brettDatei(name + ".txt", std::ios::binary);
+        brettDatei << BrettAlsText(brett);
+        std::ofstream bankDatei(name + ".bank", std::ios::binary);
+        bankDatei << NachUtf8(ohne) << '\n'
+                  << NachUtf8(ohne.substr(0, 6) + "?") << '\n'
+                  << NachUtf8(ohne.substr(0, 5) + "??") << '\n';
+        brettDatei.close();
+        bankDatei.close();
+        if (!brettDatei || !bankDatei) Abbrechen("cannot write the position files " + name + ".txt and .bank");
+        std::printf("%s: %u moves played\n", name.c_str(), gespielt);
     }
     return 0;
 }
 
+// The board file NAME.txt and its racks, one a line, in NAME.bank.
 std::vector<Stellung> StellungenLesen(const std::string& ordner) {
     std::vector<Stellung> stellungen;
-    stellungen.push_back({"leer", Brett{}, {"ENRSTAI"}});
-    for (const char* name : {"mitte1", "mitte2", "mitte3"}) {
+    for (const char* name : {"leer", "mitte1", "mitte2", "mitte3"}) {
         Stellung s;
         s.name = name;
+        const std::string pfad = ordner + "/" + name;
+        // Checked first: reading a missing file would create it empty.
+        for (const char* endung : {".txt", ".bank"})
+            if (!DateiExistiert(pfad + endung)) Abbrechen("the position file '" + pfad + endung + "' is missing");
         std::string fehler;
-        const auto brett = BrettAusText(DateiLesen(ordner + "/" + name + ".txt"), fehler);
-        if (!brett) {
-            std::fprintf(stderr, "quorvel-brett-bench: %s: %s\n", name, fehler.c_str());
-            std::exit(2);
-        }
+        const auto brett = BrettAusText(DateiLesen(pfad + ".txt"), fehler);
+        if (!brett) Abbrechen(pfad + ".txt: " + fehler);
         s.brett = *brett;
-        std::istringstream bänke(DateiLesen(ordner + "/" + name + ".bank"));
+        std::istringstream bänke(DateiLesen(pfad + ".bank"));
         for (std::string zeile; std::getline(bänke, zeile);) {
             const auto bank = BankAusText(zeile, fehler);
-            if (bank) s.bänke.push_back(*bank);
+            if (!bank) Abbrechen(pfad + ".bank: " + fehler);
+            s.bänke.push_back(*bank);
         }
         stellungen.push_back(std::move(s));
     }
