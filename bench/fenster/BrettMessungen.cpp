@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/QtText.h"
+#include "board/BrettText.h"
 #include "board/Buchstaben.h"
 #include "board/Steinsatz.h"
 #include "board/Zuggenerator.h"
@@ -101,15 +102,17 @@ void BM_WortgraphBauen_Kern(benchmark::State& state) {
 void BM_ZügeFinden_Kern(benchmark::State& state) {
     BrettFenster& f = Fenster();
     const auto stellung = static_cast<int>(state.range(0));
-    const std::string bank = Bank(stellung, static_cast<int>(state.range(1)));
-    if (!StellungLaden(f, stellung)) state.SkipWithError("the position cannot be read");
+    const std::string utf8 = Bank(stellung, static_cast<int>(state.range(1)));
+    std::string fehler;
+    const Text bank = BankAusText(utf8, fehler).value_or(Text());
+    if (!StellungLaden(f, stellung) || !fehler.empty()) state.SkipWithError("the position cannot be read");
     std::size_t anzahl = 0;
     for (auto _ : state) {
         const ZugErgebnis e = ZügeFinden(f.Feld().Eingabe().Stellung(), f.Graph(), Geladen().werte, bank);
         anzahl = e.anzahl;
         benchmark::DoNotOptimize(e.züge.data());
     }
-    state.SetLabel(std::string(kStellungen[stellung]) + " " + bank);
+    state.SetLabel(std::string(kStellungen[stellung]) + " " + utf8);
     state.counters["Züge"] = static_cast<double>(anzahl);
 }
 
