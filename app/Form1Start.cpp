@@ -71,7 +71,7 @@ void Form1::Form_Load() {
     Ereignisse();
     if (beendet_) return;
 
-    DatenbankEinlesen(z_.Datenbank, "DB1.txt", [this] { Ereignisse(); });
+    const bool gelesen = DatenbankEinlesen(z_.Datenbank, "DB1.txt", [this] { Ereignisse(); });
     if (beendet_) return;
 
     const QString tausender = QLocale().groupSeparator();
@@ -82,6 +82,12 @@ void Form1::Form_Load() {
 
     z_.BuchstabenWerte = BewertungsFeldLaden();
     suchIndex_ = SuchIndex(z_.Datenbank, z_.BuchstabenWerte);
+    if (!gelesen || suchIndex_.Fehlgeschlagen()) {
+        // Out of memory: the list counts as unreadable, the window stays, and says why.
+        z_.Datenbank = Datenbank::UnlesbareListe();
+        suchIndex_ = SuchIndex();
+        lblDBCount->setText(QStringLiteral("gesamte Datenbank: \r\nzu wenig Speicher"));
+    }
 
     z_.LadenFertig = true;
 }

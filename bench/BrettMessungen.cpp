@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -147,9 +148,11 @@ std::vector<Stellung> StellungenLesen(const std::string& ordner) {
 }
 
 benchmark::internal::Benchmark* Einstellen(benchmark::internal::Benchmark* b) {
+    // The fastest repetition too: on a shared machine it moves less than the median.
     return b->Unit(benchmark::kMillisecond)
         ->MinTime(kMindestZeit)
         ->Repetitions(kWiederholungen)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
         ->ReportAggregatesOnly(true);
 }
 
@@ -182,7 +185,7 @@ int main(int argc, char** argv) {
         }
     }
     Daten d;
-    DatenbankEinlesen(d.datenbank, ordner + "DB1.txt", {});
+    if (!DatenbankEinlesen(d.datenbank, ordner + "DB1.txt", {})) Abbrechen("not enough memory for the word list");
     d.werte = BewertungsFeldLaden(ordner + "Bewertung1.txt", ordner + "Bewertung2.txt");
     d.graph = Wortgraph::AusDatenbank(d.datenbank);
     daten = &d;

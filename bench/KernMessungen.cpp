@@ -157,6 +157,27 @@ void DatenbankEinlesenMessen(benchmark::State& state) {
     state.counters["woerter"] = static_cast<double>(daten->datenbank.Anzahl());
 }
 
+// What the command line does: read the file, then split it and build the index in one pass.
+void ListeMitIndexLadenMessen(benchmark::State& state) {
+    const std::string pfad = daten->ordner + "DB1.txt";
+    for (auto _ : state) {
+        Rohdaten bytes;
+        RohdatenLesen(pfad, false, bytes);
+        Datenbank db;
+        SuchIndex index;
+        ListeMitIndexBauen(std::move(bytes), daten->werte, db, index);
+        benchmark::DoNotOptimize(index);
+    }
+    // The list and its index on the heap, per entry.
+    Datenbank db;
+    SuchIndex index;
+    Rohdaten bytes;
+    RohdatenLesen(pfad, false, bytes);
+    ListeMitIndexBauen(std::move(bytes), daten->werte, db, index);
+    state.counters["bytes_je_eintrag"] =
+        static_cast<double>(db.Speicher() - db.Bytes() + index.Speicher()) / static_cast<double>(db.Anzahl());
+}
+
 void SuchIndexBauenMessen(benchmark::State& state) {
     for (auto _ : state) {
         SuchIndex index(daten->datenbank, daten->werte);
@@ -239,6 +260,12 @@ void BenchmarksAnmelden() {
                                                 Suche{"AFEEZHRB", "", "", zusatz, 0, 500}));
     }
     for (const char* zusatz : {"0", "1", "2"}) {
+        Einstellen(benchmark::RegisterBenchmark((std::string("Suche/ENRSTAI/zusatz:") + zusatz).c_str(), SucheMessen,
+                                                Suche{"ENRSTAI", "", "", zusatz, 0, 500}));
+    }
+    Einstellen(benchmark::RegisterBenchmark("Suche/15Buchstaben/zusatz:2", SucheMessen,
+                                            Suche{"ENRSTAIDEHLUGOM", "", "", "2", 0, 500}));
+    for (const char* zusatz : {"0", "1", "2"}) {
         Einstellen(benchmark::RegisterBenchmark((std::string("Suche/mitFiltern/zusatz:") + zusatz).c_str(), SucheMessen,
                                                 Suche{"AFEEZHRB", "E", kVerbotenStart, zusatz, 5, 500}));
     }
@@ -265,6 +292,7 @@ void BenchmarksAnmelden() {
                                             static_cast<std::int32_t>(Spalte::Benötigte), kSortierTypText));
     Einstellen(benchmark::RegisterBenchmark("Start/DatenbankEinlesen", DatenbankEinlesenMessen));
     Einstellen(benchmark::RegisterBenchmark("Start/SuchIndexBauen", SuchIndexBauenMessen));
+    Einstellen(benchmark::RegisterBenchmark("Start/ListeMitIndexLaden", ListeMitIndexLadenMessen));
     Einstellen(benchmark::RegisterBenchmark("Gross/EinlesenUndIndex", GrossEinlesenMessen));
     for (const char* zusatz : {"0", "2"})
         Einstellen(benchmark::RegisterBenchmark((std::string("Gross/Suche/zusatz:") + zusatz).c_str(),

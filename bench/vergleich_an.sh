@@ -95,9 +95,9 @@ q_min=$(printf '%s\n' "${q_zeiten[@]}" | kleinster)
 a_min=$(printf '%s\n' "${a_zeiten[@]}" | kleinster)
 verhaeltnis=$(awk -v q="$q_median" -v a="$a_median" 'BEGIN { printf "%.3f", q / a }')
 verhaeltnis_min=$(awk -v q="$q_min" -v a="$a_min" 'BEGIN { printf "%.3f", q / a }')
-erreicht=$(awk -v v="$verhaeltnis" 'BEGIN { print (v <= 0.1) ? "met" : "missed" }')
+erreicht=$(awk -v v="$verhaeltnis" 'BEGIN { print (v <= 0.05) ? "met" : "missed" }')
 
 echo "Whole process, rack $rack, word list $daten/DB1.txt ($(wc -l <"$liste") words), $runs runs each, in turn"
 echo "  quorvel-suche --min 0   median $(ms "$q_median") ms   fastest $(ms "$q_min") ms   ($quorvel_woerter)"
 echo "  an -w                   median $(ms "$a_median") ms   fastest $(ms "$a_min") ms   ($an_woerter words; an also takes Ä, Ö, Ü for A, O, U)"
-echo "  ratio quorvel/an        of the medians $verhaeltnis (aim <= 0.1: $erreicht), of the fastest runs $verhaeltnis_min"
+echo "  ratio quorvel/an        of the medians $verhaeltnis (aim <= 0.05: $erreicht), of the fastest runs $verhaeltnis_min"

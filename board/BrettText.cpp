@@ -39,6 +39,8 @@ std::optional<Text> Umwandeln(std::string_view utf8, const std::string& was, std
 }  // namespace
 
 std::optional<Brett> BrettAusText(std::string_view utf8, std::string& fehler) {
+    // A byte order mark, as some editors write one, is no square.
+    if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
     std::vector<std::string_view> zeilen;
     while (!utf8.empty()) {
         const auto lf = utf8.find('\n');

@@ -12,7 +12,8 @@
 namespace quorvel {
 
 // 15 lines of 15 characters: '.' empty, an upper-case letter a tile, its lower case a blank.
-// Lines end with LF (or CR LF); the last line's ending is optional. On failure fehler says why.
+// Lines end with LF (or CR LF); the last line's ending is optional; a leading byte order mark is
+// skipped. On failure fehler says why.
 std::optional<Brett> BrettAusText(std::string_view utf8, std::string& fehler);
 // 15 lines, each ending with LF.
 std::string BrettAlsText(const Brett& brett);

@@ -142,12 +142,12 @@ namespace {
 template <typename Quelle>
 Wortgraph Bauen(std::size_t anzahl, Quelle eintrag) {
     std::string puffer;
-    std::vector<std::pair<std::uint32_t, std::uint8_t>> wörter;
+    std::vector<std::pair<std::size_t, std::uint8_t>> wörter;
     wörter.reserve(anzahl);
     std::string wort;
     for (std::size_t i = 0; i < anzahl; ++i) {
         if (!WortUmschreiben(eintrag(i), wort)) continue;
-        wörter.emplace_back(static_cast<std::uint32_t>(puffer.size()), static_cast<std::uint8_t>(wort.size()));
+        wörter.emplace_back(puffer.size(), static_cast<std::uint8_t>(wort.size()));
         puffer += wort;
     }
     const char* basis = puffer.data();

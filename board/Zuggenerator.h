@@ -18,8 +18,9 @@ struct ZugErgebnis {
     std::size_t anzahl = 0;  // all legal moves
 };
 
-// bank: Windows-1252 upper-case letters and '?' for a blank, at most 7 tiles; other bytes are
-// ignored. höchstens: how many of the best moves to return.
+// bank: Windows-1252 upper-case letters and '?' for a blank, at most 7 tiles (bytes that are
+// neither are ignored, tiles beyond the seventh too). höchstens: how many of the best moves to
+// return; only those are sorted and made into Zug values, the count is of all.
 ZugErgebnis ZügeFinden(const Brett& brett, const Wortgraph& graph, const BuchstabenWerte& werte, std::string_view bank,
                        std::size_t höchstens = SIZE_MAX);
 

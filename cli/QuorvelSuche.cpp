@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "data/BuchstabenWerte.h"
+#include "data/Dateien.h"
 #include "data/Datenbank.h"
 #include "data/Windows1252.h"
 #include "data/ZahlLesen.h"
@@ -130,10 +131,26 @@ int Ausführen(int argc, char** argv) {
 
     std::string ordner = werte["--data"];
     if (!ordner.empty() && ordner.back() != '/') ordner += '/';
-    const Datenbank datenbank = Datenbank::AusText(DatenDateiLesen(ordner + "DB1.txt"));
+    Rohdaten bytes;
+    switch (RohdatenLesen(ordner + "DB1.txt", false, bytes)) {
+        case Lesestand::gelesen:
+            break;
+        case Lesestand::keineDatei:
+            Abbruch("cannot read the data file '" + ordner + "DB1.txt': not a regular file");
+        case Lesestand::zuWenigSpeicher:
+            Abbruch("not enough memory for the word list '" + ordner + "DB1.txt'");
+        default:
+            Abbruch("cannot read the data file '" + ordner + "DB1.txt'");
+    }
     const BuchstabenWerte bewertung =
         BewertungsFeldAusTexten(DatenDateiLesen(ordner + "Bewertung1.txt"), DatenDateiLesen(ordner + "Bewertung2.txt"));
-    const SuchIndex index(datenbank, bewertung);
+    // Split and indexed in one pass, and never freed: the process ends right after the search.
+    static Datenbank* const liste = new Datenbank;
+    static SuchIndex* const suchIndex = new SuchIndex;
+    Datenbank& datenbank = *liste;
+    SuchIndex& index = *suchIndex;
+    if (!ListeMitIndexBauen(std::move(bytes), bewertung, datenbank, index))
+        Abbruch("not enough memory for the word list '" + ordner + "DB1.txt'");
 
     SuchRückrufe rückrufe;
     rückrufe.mindestWert = [&] { return mindestWert; };

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <new>
 
 namespace quorvel {
 
@@ -20,11 +21,11 @@ struct Datei {
     }
 };
 
-int Öffnen(const std::string& pfad) {
+int Öffnen(const std::string& pfad, bool anlegen = true) {
     // Non-blocking, so that a FIFO of that name cannot stall the program; only regular
     // files are read afterwards.
     const int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-    int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | flags, 0666);
+    int fd = anlegen ? ::open(pfad.c_str(), O_RDWR | O_CREAT | flags, 0666) : -1;
     if (fd < 0) fd = ::open(pfad.c_str(), O_RDONLY | flags);
     return fd;
 }
@@ -55,6 +56,32 @@ Text DateiLesen(const std::string& pfad) {
     }
     text.resize(gelesen);
     return text;
+}
+
+Lesestand RohdatenLesen(const std::string& pfad, bool anlegen, Rohdaten& aus) {
+    aus = Rohdaten{};
+    if (pfad.empty()) return Lesestand::nichtDa;
+    Datei datei(Öffnen(pfad, anlegen));
+    if (datei.fd < 0) return errno == ENOENT ? Lesestand::nichtDa : Lesestand::lesefehler;
+    struct stat info {};
+    if (::fstat(datei.fd, &info) != 0) return Lesestand::lesefehler;
+    if (!S_ISREG(info.st_mode)) return Lesestand::keineDatei;
+    const auto größe = static_cast<std::size_t>(info.st_size);
+    std::unique_ptr<char[], GrossLöscher> bytes(static_cast<char*>(GrossAnfordern(größe)), GrossLöscher{größe});
+    if (!bytes) return Lesestand::zuWenigSpeicher;
+    std::size_t gelesen = 0;
+    while (gelesen < größe) {
+        const ssize_t n = ::read(datei.fd, bytes.get() + gelesen, größe - gelesen);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Lesestand::lesefehler;
+        }
+        if (n == 0) break;  // the file shrank meanwhile: keep what was there
+        gelesen += static_cast<std::size_t>(n);
+    }
+    aus.bytes = std::move(bytes);
+    aus.größe = gelesen;
+    return Lesestand::gelesen;
 }
 
 void DateiSchreiben(const Text& text, const std::string& pfad) {

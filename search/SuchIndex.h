@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/BuchstabenWerte.h"
+#include "data/Dateien.h"
 #include "data/Datenbank.h"
 
 namespace quorvel {
@@ -22,28 +23,65 @@ inline std::uint32_t BuchstabenBit(std::uint8_t grossByte) {
     return 1u << (29 + grossByte % 3);
 }
 
+// A word's letter signature: its letter bits (BuchstabenBit of each byte), and the named
+// letters it holds at least twice. A word misses at least popcount(bits & bits the rack
+// lacks) + popcount(twice & letters the rack holds less than twice) of its letters.
+struct Signatur {
+    std::uint32_t bits = 0;
+    std::uint32_t doppelt = 0;
+    void Hinzu(std::uint32_t bit) {
+        doppelt |= bits & bit & kEindeutigeBits;
+        bits |= bit;
+    }
+};
+
 // Lengths from this one on are stored as this value; the loop then asks the list.
-inline constexpr std::uint16_t kLängeVoll = 0xFFFF;
+inline constexpr std::uint8_t kLängeVoll = 0xFF;
+
+struct IndexByteTabellen;
 
 // Separate arrays, so the cheap tests of a block of words run over tightly packed data.
 class SuchIndex {
 public:
     SuchIndex() = default;
+    // Out of memory leaves the index empty and marked failed.
     SuchIndex(const Datenbank& datenbank, const BuchstabenWerte& werte);
 
     std::size_t Anzahl() const { return längen_.size(); }
-    const std::uint32_t* Masken() const { return masken_.data(); }  // bits of the upper-cased letters
-    const std::int16_t* Werte() const { return werte_.data(); }     // WortBewertung of each entry
-    const std::uint16_t* Längen() const { return längen_.data(); }  // saturated at kLängeVoll
+    bool Fehlgeschlagen() const { return fehlgeschlagen_; }
+    const std::uint32_t* Masken() const { return masken_.data(); }    // Signatur::bits of each entry
+    const std::uint32_t* Doppelt() const { return doppelt_.data(); }  // Signatur::doppelt of each entry
+    const std::int16_t* Werte() const { return werte_.data(); }       // WortBewertung of each entry
+    const std::uint8_t* Längen() const { return längen_.data(); }     // saturated at kLängeVoll
     std::size_t Speicher() const {
-        return masken_.capacity() * sizeof(std::uint32_t) + werte_.capacity() * sizeof(std::int16_t) +
-               längen_.capacity() * sizeof(std::uint16_t);
+        return (masken_.capacity() + doppelt_.capacity()) * sizeof(std::uint32_t) +
+               werte_.capacity() * sizeof(std::int16_t) + längen_.capacity() * sizeof(std::uint8_t);
     }
 
 private:
-    std::vector<std::uint32_t> masken_;
-    std::vector<std::int16_t> werte_;
-    std::vector<std::uint16_t> längen_;
+    friend bool ListeMitIndexBauen(Rohdaten daten, const BuchstabenWerte& werte, Datenbank& liste, SuchIndex& index);
+    void Reservieren(std::size_t n);
+    // The entries of the bytes von..bis, a part that ends after a CR LF or at n, from entry
+    // `erster` on; anfänge gets the start of each entry after the part's first.
+    template <typename Anfang>
+    void TeilBauen(const char* bytes, std::size_t n, std::size_t von, std::size_t bis, std::size_t erster,
+                   const IndexByteTabellen& t, const BuchstabenWerte& werte, Anfang* anfänge);
+    [[gnu::always_inline]] void Anhängen(Signatur signatur, std::int16_t wert, std::size_t länge) {
+        masken_.push_back(signatur.bits);
+        doppelt_.push_back(signatur.doppelt);
+        werte_.push_back(wert);
+        längen_.push_back(länge >= kLängeVoll ? kLängeVoll : static_cast<std::uint8_t>(länge));
+    }
+
+    GrossVektor<std::uint32_t> masken_;
+    GrossVektor<std::uint32_t> doppelt_;
+    GrossVektor<std::int16_t> werte_;
+    GrossVektor<std::uint8_t> längen_;
+    bool fehlgeschlagen_ = false;
 };
+
+// Splits the file's bytes into the list and builds its index in the same pass. False when
+// memory runs out; both are then empty, the list marked unreadable and the index failed.
+bool ListeMitIndexBauen(Rohdaten daten, const BuchstabenWerte& werte, Datenbank& liste, SuchIndex& index);
 
 }  // namespace quorvel

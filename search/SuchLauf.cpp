@@ -50,42 +50,58 @@ bool EinesEnthalten(std::string_view wort, const Text& zeichen) {
     return false;
 }
 
-// The tests that need neither the word's letters nor the live minimum: the length, the bits
-// of the mandatory letters, the named forbidden letters, and enough letters on the rack.
+// The tests that need no letter of the word: the length, the bits of the mandatory letters,
+// the named forbidden letters, enough letters on the rack by the letter signature, and the
+// value against the minimum at the start of the block. Whenever the live minimum drops below
+// that one, the rest of the block is judged again; so every word the live minimum lets
+// through is a candidate.
 struct Vorfilter {
-    std::uint16_t längeMax = 0;
+    std::uint8_t längeMax = 0;
     std::uint32_t pflichtMaske = 0;
     std::uint32_t verbotenEindeutig = 0;
-    std::uint32_t rackFehlt = ~0u;  // the bits no rack letter has
-    std::int64_t fehlendMax = 0;    // each such bit in a word is at least one missing letter
+    std::uint32_t rackFehlt = ~0u;         // the bits no rack letter has
+    std::uint32_t rackFehltDoppelt = ~0u;  // the letters the rack holds less than twice
+    std::int64_t fehlendMax = 0;           // each bit a word has of those is one missing letter
+    std::int16_t mindestWert = 0;
 
-    template <int K>  // K clears allowed bits one by one; -1 counts them
-    void Block(const std::uint16_t* längen, const std::uint32_t* masken, std::size_t n, std::uint8_t* aus) const {
+    template <int K>  // K: the allowance 0, 1 or 2; -1 counts the bits
+    [[gnu::always_inline]] void Block(const std::uint8_t* längen, const std::uint32_t* masken,
+                                      const std::uint32_t* doppelt, const std::int16_t* werte, std::size_t n,
+                                      std::uint8_t* aus) const {
         for (std::size_t j = 0; j < n; ++j) {
             const std::uint32_t m = masken[j];
-            std::uint32_t x = m & rackFehlt;
+            const std::uint32_t x = m & rackFehlt;
+            const std::uint32_t y = doppelt[j] & rackFehltDoppelt;
+            // At most K bits in x and y together; x & (x - 1) clears the lowest bit.
             bool wenige;
             if constexpr (K < 0) {
-                wenige = std::popcount(x) <= fehlendMax;
+                wenige = std::popcount(x) + std::popcount(y) <= fehlendMax;
+            } else if constexpr (K == 0) {
+                wenige = (x | y) == 0;
+            } else if constexpr (K == 1) {
+                wenige = ((x == 0) & ((y & (y - 1)) == 0)) | (((x & (x - 1)) == 0) & (y == 0));
             } else {
-                for (int k = 0; k < K; ++k)
-                    x &= x - 1;
-                wenige = x == 0;
+                const std::uint32_t x1 = x & (x - 1), y1 = y & (y - 1);
+                wenige =
+                    ((x == 0) & ((y1 & (y1 - 1)) == 0)) | ((x1 == 0) & (y1 == 0)) | (((x1 & (x1 - 1)) == 0) & (y == 0));
             }
             aus[j] = static_cast<std::uint8_t>((längen[j] <= längeMax) & ((m & pflichtMaske) == pflichtMaske) &
-                                               ((m & verbotenEindeutig) == 0) & wenige);
+                                               ((m & verbotenEindeutig) == 0) & wenige & (werte[j] >= mindestWert));
         }
     }
-    void Anwenden(const std::uint16_t* längen, const std::uint32_t* masken, std::size_t n, std::uint8_t* aus) const {
+    // Wider vectors where the processor has them.
+    [[gnu::target_clones("avx2", "default")]] void Anwenden(const std::uint8_t* längen, const std::uint32_t* masken,
+                                                            const std::uint32_t* doppelt, const std::int16_t* werte,
+                                                            std::size_t n, std::uint8_t* aus) const {
         switch (fehlendMax) {
             case 0:
-                return Block<0>(längen, masken, n, aus);
+                return Block<0>(längen, masken, doppelt, werte, n, aus);
             case 1:
-                return Block<1>(längen, masken, n, aus);
+                return Block<1>(längen, masken, doppelt, werte, n, aus);
             case 2:
-                return Block<2>(längen, masken, n, aus);
+                return Block<2>(längen, masken, doppelt, werte, n, aus);
             default:
-                return Block<-1>(längen, masken, n, aus);
+                return Block<-1>(längen, masken, doppelt, werte, n, aus);
         }
     }
 };
@@ -171,9 +187,11 @@ SuchErgebnis SucheAusführen(const SuchAnfrage& anfrage, const Datenbank& datenb
     const Filter verboten(e.verboten);
 
     Vorfilter vor;
+    RackZähler zähler(e.rack);
     for (const char c : e.rack)
         vor.rackFehlt &= ~BuchstabenBit(static_cast<std::uint8_t>(c));
-    RackZähler zähler(e.rack);
+    for (int platz = 0; platz < 29; ++platz)
+        if (zähler.BuchstabenImRack()[platz] >= 2) vor.rackFehltDoppelt &= ~(1u << platz);
     const std::int64_t rackLänge = static_cast<std::int64_t>(e.rack.size());
 
     // The length pre-test in whole numbers: len <= rack + allowance, or len <= 2.
@@ -182,7 +200,7 @@ SuchErgebnis SucheAusführen(const SuchAnfrage& anfrage, const Datenbank& datenb
     const std::int64_t längeMax = std::max<std::int64_t>(2, grenze >= kGross    ? static_cast<std::int64_t>(kGross)
                                                             : grenze <= -kGross ? 0
                                                                                 : static_cast<std::int64_t>(grenze));
-    vor.längeMax = static_cast<std::uint16_t>(std::min<std::int64_t>(längeMax, kLängeVoll));
+    vor.längeMax = static_cast<std::uint8_t>(std::min<std::int64_t>(längeMax, kLängeVoll));
     // A word is accepted with no letter missing, or with at most this many.
     vor.fehlendMax = zusatz >= kGross ? static_cast<std::int64_t>(kGross)
                      : zusatz < 0     ? 0
@@ -223,7 +241,8 @@ SuchErgebnis SucheAusführen(const SuchAnfrage& anfrage, const Datenbank& datenb
             bytesBisPause -= static_cast<std::int64_t>(wort.size());
             if (!AlleEnthalten(wort, pflicht.zeichen)) return;
         }
-        if (masken[i] & verbotenGeteilt) {
+        const std::uint32_t maske = masken[i];
+        if (maske & verbotenGeteilt) {
             bytesBisPause -= static_cast<std::int64_t>(wort.size());
             if (EinesEnthalten(wort, verboten.zeichen)) return;
         }
@@ -231,7 +250,7 @@ SuchErgebnis SucheAusführen(const SuchAnfrage& anfrage, const Datenbank& datenb
         std::int64_t passend = 0;
         std::int64_t fehlend = 0;
         std::size_t k = 0;
-        if ((masken[i] & ~kEindeutigeBits) == 0) {
+        if ((maske & ~kEindeutigeBits) == 0) {
             // Only the 29 letters with a bit of their own: a copy of the rack's counts of them.
             RackZähler::Buchstaben frei = zähler.BuchstabenImRack();
             for (; k < wort.size(); ++k) {
@@ -272,12 +291,17 @@ SuchErgebnis SucheAusführen(const SuchAnfrage& anfrage, const Datenbank& datenb
 
     // Blocks of kWörterJePause words: the cheap tests for the whole block first, then the
     // rest for the few words left, in list order. The cheap tests depend only on this
-    // search's inputs, so a pause inside a block leaves them valid.
+    // search's inputs and the block's starting minimum (see Vorfilter).
     alignas(8) std::uint8_t kandidat[kWörterJePause + 8];
+    auto vorfiltern = [&](std::size_t von, std::size_t bis) {
+        vor.mindestWert = mindestWert;
+        vor.Anwenden(index.Längen() + von, masken + von, index.Doppelt() + von, werte + von, bis - von,
+                     kandidat + (von % kWörterJePause));
+    };
     std::size_t zuletztPausiert = SIZE_MAX;
     for (std::size_t basis = 0; basis < anzahl && !abbrechen; basis += kWörterJePause) {
         const std::size_t n = std::min<std::size_t>(kWörterJePause, anzahl - basis);
-        vor.Anwenden(index.Längen() + basis, masken + basis, n, kandidat);
+        vorfiltern(basis, basis + n);
         std::memset(kandidat + n, 0, 8);
 
         for (std::size_t j = 0; j < n && !abbrechen; ++j) {
@@ -297,6 +321,9 @@ SuchErgebnis SucheAusführen(const SuchAnfrage& anfrage, const Datenbank& datenb
                 pause(i);
                 zuletztPausiert = i;
             }
+            // A minimum lowered in a pause, or by a pruning that kept words accepted under an
+            // earlier, lower one, admits words the block test has rejected.
+            if (mindestWert < vor.mindestWert && j + 1 < n) vorfiltern(i + 1, basis + n);
         }
         const std::size_t ende = basis + n - 1;
         if (n == kWörterJePause && !abbrechen && zuletztPausiert != ende) pause(ende);

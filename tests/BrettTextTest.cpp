@@ -43,6 +43,9 @@ TEST(BrettText, LiestUndSchreibtDieBrettdatei) {
     const auto ausCrlf = BrettAusText(crlf, fehler);
     ASSERT_TRUE(ausCrlf) << fehler;
     EXPECT_EQ(*ausCrlf, b);
+    const auto mitBom = BrettAusText("\xEF\xBB\xBF" + text, fehler);
+    ASSERT_TRUE(mitBom) << fehler;
+    EXPECT_EQ(*mitBom, b);
 }
 
 TEST(BrettText, LiestUndSchreibtCgp) {

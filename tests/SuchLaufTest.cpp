@@ -245,6 +245,43 @@ TEST(SuchLauf, MindestWertAenderungWirktAufDieFolgendenWoerter) {
     EXPECT_EQ(l.ergebnis.size(), static_cast<std::size_t>(kWörterJePause));  // accepted words stay
 }
 
+TEST(SuchLauf, GesenkterMindestWertGiltNochImSelbenBlock) {
+    // The loop judges a block of words against the minimum at its start; a minimum that drops
+    // within the block must still let the following words through.
+    const std::string lang(600'000, 'E');  // two of them are enough matched bytes for a pause
+    struct Fall {
+        const char* name;
+        W wörter;
+        Text rack;
+        std::int16_t mindest, maxUB;
+        std::function<void(Fenster&)> beiPause;
+        BuchstabenWerte werte;
+        std::int64_t gefunden;
+    };
+    W erhöht(kWörterJePause, "A");  // value 1; then a pause that raises the minimum to 5
+    erhöht.push_back("AAAAA");      // value 5: the pruning keeps 1s and lowers the minimum to 1
+    erhöht.insert(erhöht.end(), 20, "AA");
+    const Fall fälle[] = {
+        {"the window lowers it in a pause after long words", W{lang, lang, "Y", "Y"}, lang + "Y", 0, 500,
+         [](Fenster& f) { f.mindestWert = -5; }, BewertungsFeldAusTexten("E\r\nY", "0\r\n-1"), 4},
+        {"a pruning keeps words accepted before the minimum was raised", erhöht, "AAAAA", 0, 32767,
+         [](Fenster& f) {
+             f.mindestWert = 5;
+             f.maxUB = 10;
+         },
+         BewertungsFeldAusTexten("A", "1"), kWörterJePause + 21},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        Fenster f;
+        f.mindestWert = fall.mindest;
+        f.maxUB = fall.maxUB;
+        f.beiPause = fall.beiPause;
+        const Lauf l = Suchen(Anfrage(fall.rack), fall.wörter, f, fall.werte);
+        EXPECT_EQ(l.roh.gefunden, fall.gefunden);
+    }
+}
+
 TEST(SuchLauf, LangeWoerterGebenAuchDerPauseRaum) {
     // Few but long words: the matched bytes bring the pause before the word count would.
     std::vector<Text> wörter(8, std::string(300'000, 'E'));
