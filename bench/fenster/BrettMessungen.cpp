@@ -11,6 +11,7 @@
 #include <QTreeView>
 #include <QtTest/QTest>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -41,7 +42,10 @@ struct Daten {
 const Daten& Geladen() {
     static const Daten d = [] {
         Daten d;
-        DatenbankEinlesen(d.datenbank, QUORVEL_DATEN_DIR "DB1.txt", [] {});
+        if (!DatenbankEinlesen(d.datenbank, QUORVEL_DATEN_DIR "DB1.txt", [] {})) {
+            std::fputs("DB1.txt does not fit in memory\n", stderr);
+            std::exit(1);
+        }
         d.werte = BewertungsFeldLaden(QUORVEL_DATEN_DIR "Bewertung1.txt", QUORVEL_DATEN_DIR "Bewertung2.txt");
         return d;
     }();
