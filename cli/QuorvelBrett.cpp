@@ -54,7 +54,7 @@ std::string DatenOrdner(const std::optional<std::string>& gegeben) {
 }
 
 // Reads a regular file whole, without creating it.
-Text DateiLesen(const std::string& pfad, const std::string& was) {
+Text GanzLesen(const std::string& pfad, const std::string& was) {
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) Abbruch("cannot read the " + was + " '" + pfad + "'");
     struct stat info {};
@@ -127,7 +127,7 @@ int Ausführen(int argc, char** argv) {
 
     std::string fehler;
     const std::optional<Brett> brett = werte["--board"]
-                                           ? BrettAusText(DateiLesen(*werte["--board"], "board file"), fehler)
+                                           ? BrettAusText(GanzLesen(*werte["--board"], "board file"), fehler)
                                            : BrettAusCgp(*werte["--cgp"], fehler);
     if (!brett) Abbruch(fehler);
     const std::optional<Text> bank = BankAusText(*werte["--rack"], fehler);
@@ -139,9 +139,10 @@ int Ausführen(int argc, char** argv) {
                     std::to_string(-übrig[static_cast<std::size_t>(i)]) + " too many)");
 
     const std::string ordner = DatenOrdner(werte["--data"]);
-    const Datenbank datenbank = Datenbank::AusText(DateiLesen(ordner + "DB1.txt", "data file"));
-    const BuchstabenWerte bewertung = BewertungsFeldAusTexten(DateiLesen(ordner + "Bewertung1.txt", "data file"),
-                                                              DateiLesen(ordner + "Bewertung2.txt", "data file"));
+    const Datenbank datenbank = Datenbank::AusText(GanzLesen(ordner + "DB1.txt", "data file"));
+    if (datenbank.Unlesbar()) Abbruch("not enough memory for the word list '" + ordner + "DB1.txt'");
+    const BuchstabenWerte bewertung = BewertungsFeldAusTexten(GanzLesen(ordner + "Bewertung1.txt", "data file"),
+                                                              GanzLesen(ordner + "Bewertung2.txt", "data file"));
     const Wortgraph graph = Wortgraph::AusDatenbank(datenbank);
     const ZugErgebnis ergebnis = ZügeFinden(*brett, graph, bewertung, *bank, höchstens);
 
