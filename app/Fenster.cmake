@@ -61,7 +61,10 @@ add_library(quorvel_fenster STATIC
     results/ErgebnisListe.cpp
     results/ErgebnisModell.cpp
     search/ProgressMalen.cpp
-    about/frmAbout.cpp)
+    about/frmAbout.cpp
+    boardwindow/BrettFeld.cpp
+    boardwindow/BrettFenster.cpp
+    boardwindow/ZugModell.cpp)
 target_include_directories(quorvel_fenster PUBLIC "${QUORVEL_FENSTER_GEN}")
 target_link_libraries(quorvel_fenster PUBLIC quorvel_core Qt6::Widgets)
 set_target_properties(quorvel_fenster PROPERTIES AUTOMOC ON AUTORCC ON)

@@ -18,6 +18,7 @@
 #include "app/Fensterrahmen.h"
 #include "app/Schriften.h"
 #include "app/Twips.h"
+#include "boardwindow/BrettFenster.h"
 #include "input/Buchstabenfeld.h"
 #include "input/Zahlenfeld.h"
 #include "results/ErgebnisListe.h"
@@ -103,6 +104,10 @@ void Form1::SteuerelementeAnlegen() {
     cmdInfo = Anlegen<QPushButton>(Picture1, "cmdInfo", QRect(10320, 120, 255, 255));
     cmdInfo->setText(QStringLiteral("?"));
     connect(cmdInfo, &QPushButton::clicked, this, [this] { AboutZeigen(); });
+    cmdBrett = Anlegen<QPushButton>(Picture1, "cmdBrett", QRect(9600, 120, 660, 255));
+    cmdBrett->setText(QStringLiteral("Brett"));
+    cmdBrett->setToolTip(QStringLiteral("Das Brett: Stellung eingeben und die besten Züge finden (F2)"));
+    connect(cmdBrett, &QPushButton::clicked, this, [this] { BrettZeigen(); });
 
     Frame1 = Tafel(this, "Frame1", QRect(120, 1200, 5175, 6375));
     Frame2 = Tafel(this, "Frame2", QRect(5400, 1200, 5415, 6375));
@@ -243,6 +248,19 @@ void Form1::AboutZeigen() {
     about_->activateWindow();
 }
 
+void Form1::BrettZeigen() {
+    // The board works on the loaded list; before it is there, there is nothing to open.
+    if (beendet_ || !z_.LadenFertig) return;
+    if (!brett_) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        brett_ = std::make_unique<BrettFenster>(z_.Datenbank, z_.BuchstabenWerte);
+        QApplication::restoreOverrideCursor();
+    }
+    brett_->show();
+    brett_->raise();
+    brett_->activateWindow();
+}
+
 bool Form1::TasteVorab(QWidget* empfänger, QKeyEvent* taste) {
     // Only the first receiver, the control with the focus; a key handed on to its parents
     // passes here again and must not act twice.
@@ -252,6 +270,9 @@ bool Form1::TasteVorab(QWidget* empfänger, QKeyEvent* taste) {
         case Qt::Key_F1:
             AboutZeigen();
             return false;
+        case Qt::Key_F2:
+            BrettZeigen();
+            return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (cmdSuchen->isHidden()) return false;
@@ -314,6 +335,7 @@ void Form1::closeEvent(QCloseEvent* e) {
     Timer1->stop();
     Timer2->stop();
     if (about_) about_->hide();
+    if (brett_) brett_->hide();
     e->accept();
     QCoreApplication::exit(0);
 }

@@ -26,6 +26,7 @@ class Buchstabenfeld;
 class ErgebnisListe;
 class Fortschrittsfeld;
 class frmAbout;
+class BrettFenster;
 
 // The state of the main window, in declaration order; zero, false or empty at creation.
 struct Form1Zustand {
@@ -66,6 +67,8 @@ public:
     void CheckerAnschalten();
     // Shows the single About window, creating it on first use.
     void AboutZeigen();
+    // Shows the single board window, creating it (and its word graph) on first use.
+    void BrettZeigen();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -87,9 +90,11 @@ private:
     bool beendet_ = false;
     bool sucheLäuft_ = false;
     std::unique_ptr<frmAbout> about_;
+    std::unique_ptr<BrettFenster> brett_;
 
     QLabel* Picture1;
     QPushButton* cmdInfo;
+    QPushButton* cmdBrett;
     QFrame* Frame1;
     QFrame* Frame2;
     QFrame* Frame3;
