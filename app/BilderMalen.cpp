@@ -106,7 +106,8 @@ void Banner(QPainter& p) {
         Stein(p, QRectF(12 + i * 54, 10, 50, 50), wort.mid(i, 1), werte[i]);
     p.setPen(QColor(0xF6, 0xE7, 0xB0));
     p.setFont(Schrift(30));
-    p.drawText(QRectF(400, 4, 272, 42), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Wortfinder"));
+    // The title ends left of the two banner buttons (Brett, ?) so neither covers it.
+    p.drawText(QRectF(350, 4, 282, 42), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Wortfinder"));
     p.setPen(QColor(255, 255, 255, 215));
     p.setFont(Schrift(13, QFont::Normal));
     p.drawText(QRectF(380, 44, 325, 22), Qt::AlignRight | Qt::AlignVCenter,
