@@ -293,9 +293,16 @@ private:
         const std::uint32_t enden = graph_.Enden(k);
         const std::uint32_t erste = graph_.ErsteKante(k);
         const auto neu = static_cast<std::uint16_t>(gelegt | 1u << pos);
+        // One square ahead: a letter whose word neither ends here nor can go on is not put down.
+        const int danach = pos + 1 < N ? reihe[pos + 1].buchstabe : -1;
+        const std::uint32_t weiterDanach = danach >= 0                                    ? 1u << danach
+                                           : pos + 1 < N && gelegtAnzahl + 1 < bankGröße_ ? reihe[pos + 1].querMaske
+                                                                                          : 0;
+        const std::uint32_t endetHier = danach >= 0 ? 0 : enden;
         for (std::uint32_t m = weiter & f.querMaske & Verfügbar(); m; m &= m - 1) {
             const int l = __builtin_ctz(m);
             const Wortgraph::Knoten n = graph_.Kante(erste + Wortgraph::BitsZählen(weiter & ((1u << l) - 1)));
+            if (!(endetHier >> l & 1) && !(graph_.Weiter(n) & weiterDanach)) continue;
             const int v = Legen(pos, l, f);
             const int q = f.querLänge ? (f.querPunkte + v) * f.wortFaktor : 0;
             Rechts(pos + 1, n, enden >> l & 1, summe + v, faktor * f.wortFaktor, quer + q, gelegtAnzahl + 1, neu);
