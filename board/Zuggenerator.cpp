@@ -230,6 +230,22 @@ private:
         wort_[c] = -1;
     }
 
+    // Calls schritt(letter, index) for the children of a node whose letters are in auswahl;
+    // they lie from erste on in letter order. When all are wanted (a blank on the rack), the
+    // index just counts on.
+    template <typename Schritt>
+    static void KinderAbgehen(std::uint32_t weiter, std::uint32_t auswahl, std::uint32_t erste, Schritt&& schritt) {
+        if ((weiter & auswahl) == weiter) {
+            for (std::uint32_t m = weiter; m; m &= m - 1, ++erste)
+                schritt(__builtin_ctz(m), erste);
+            return;
+        }
+        for (std::uint32_t m = weiter & auswahl; m; m &= m - 1) {
+            const int l = __builtin_ctz(m);
+            schritt(l, erste + Wortgraph::BitsZählen(weiter & ((1u << l) - 1)));
+        }
+    }
+
     // Tiles are taken as letters only: which of them are blanks is settled when a move is
     // found, so a rack with blanks walks each word once. A letter can go down while a real
     // tile of it is left, or while the letters beyond the real tiles are fewer than the blanks.
@@ -251,11 +267,20 @@ private:
         if (bank_[li] > 0) bankMaske_ |= 1u << l;
     }
 
+    // Whether a word at node k may go on at square pos with gelegtAnzahl tiles down: through
+    // the board's tile there, or with a rack tile its cross word allows.
+    bool KannWeiter(int pos, Wortgraph::Knoten k, int gelegtAnzahl) const {
+        if (pos >= N) return false;
+        const Feld& f = felder_[zeile_][pos];
+        if (f.buchstabe >= 0) return graph_.Weiter(k) >> f.buchstabe & 1;
+        return gelegtAnzahl < bankGröße_ && (graph_.Weiter(k) & f.querMaske);
+    }
+
     // `länge` tiles left of the anchor are down; the run they make with the anchor's is node r.
     void Links(std::uint32_t r, int länge, int summe, int faktor, int quer, std::uint16_t gelegt) {
         const Anfangsbaum::Knoten& k = anfänge_.An(r);
         const int n = länge + 1;
-        if (k.graphKnoten != Anfangsbaum::kKeinAnfang) {
+        if (k.graphKnoten != Anfangsbaum::kKeinAnfang && (k.istWort || KannWeiter(anker_ + 1, k.graphKnoten, n))) {
             anfang_ = anker_ - länge;
             Rechts(anker_ + 1, k.graphKnoten, k.istWort != 0, summe, faktor, quer, n, gelegt);
         }
@@ -265,14 +290,12 @@ private:
         const auto neu = static_cast<std::uint16_t>(gelegt | 1u << pos);
         // Left squares and rack tiles that remain once this one is down.
         const int rest = std::min(grenze_ - länge - 1, bankGröße_ - n - 1);
-        for (std::uint32_t m = k.weiter & Verfügbar(); m; m &= m - 1) {
-            const int l = __builtin_ctz(m);
-            const std::uint32_t kind = k.erste + Wortgraph::BitsZählen(k.weiter & ((1u << l) - 1));
-            if (anfänge_.An(kind).fehlend > rest) continue;
+        KinderAbgehen(k.weiter, Verfügbar(), k.erste, [&](int l, std::uint32_t kind) {
+            if (anfänge_.An(kind).fehlend > rest) return;
             const int v = Legen(pos, l, f);
             Links(kind, länge + 1, summe + v, faktor * f.wortFaktor, quer, neu);
             Zurücklegen(l);
-        }
+        });
         wort_[pos] = -1;
     }
 
@@ -299,15 +322,14 @@ private:
                                            : pos + 1 < N && gelegtAnzahl + 1 < bankGröße_ ? reihe[pos + 1].querMaske
                                                                                           : 0;
         const std::uint32_t endetHier = danach >= 0 ? 0 : enden;
-        for (std::uint32_t m = weiter & f.querMaske & Verfügbar(); m; m &= m - 1) {
-            const int l = __builtin_ctz(m);
-            const Wortgraph::Knoten n = graph_.Kante(erste + Wortgraph::BitsZählen(weiter & ((1u << l) - 1)));
-            if (!(endetHier >> l & 1) && !(graph_.Weiter(n) & weiterDanach)) continue;
+        KinderAbgehen(weiter, f.querMaske & Verfügbar(), erste, [&](int l, std::uint32_t kante) {
+            const Wortgraph::Knoten n = graph_.Kante(kante);
+            if (!(endetHier >> l & 1) && !(graph_.Weiter(n) & weiterDanach)) return;
             const int v = Legen(pos, l, f);
             const int q = f.querLänge ? (f.querPunkte + v) * f.wortFaktor : 0;
             Rechts(pos + 1, n, enden >> l & 1, summe + v, faktor * f.wortFaktor, quer + q, gelegtAnzahl + 1, neu);
             Zurücklegen(l);
-        }
+        });
         wort_[pos] = -1;
     }
 
@@ -327,7 +349,7 @@ private:
         // Blanks only lower the score: when the word with all tiles real cannot be among the
         // kept moves, neither can any of its blank choices.
         if (!funde_.KannHinein(Rang(voll, lage))) {
-            funde_.Zählen(Belegungen(gelegt));
+            funde_.Zählen(Belegungen(gelegt, gelegtAnzahl));
             return;
         }
         Fund f;
@@ -367,44 +389,55 @@ private:
     // How many moves the word just found makes: the ways of choosing up to blanks_ of its placed
     // squares as blanks such that each letter gets as many as it needs beyond its real tiles
     // (none chosen is the move without blanks). Per letter, k of its g squares in C(g, k) ways;
-    // the letters multiply as polynomials in the number of blanks.
-    std::size_t Belegungen(std::uint16_t gelegt) const {
-        static constexpr std::array<std::array<std::uint8_t, kVolleBank + 1>, kVolleBank + 1> kBinom = [] {
+    // the letters multiply as polynomials in the number of blanks, and those that need none
+    // together give (1 + x)^frei.
+    std::size_t Belegungen(std::uint16_t gelegt, int gelegtAnzahl) const {
+        static constexpr auto kBinom = [] {
             std::array<std::array<std::uint8_t, kVolleBank + 1>, kVolleBank + 1> b{};
-            for (int n = 0; n <= kVolleBank; ++n) {
-                b[static_cast<std::size_t>(n)][0] = 1;
-                for (int k = 1; k <= n; ++k)
-                    b[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(
-                        b[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(k - 1)] +
-                        (k < n ? b[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(k)] : 0));
+            for (std::size_t n = 0; n <= kVolleBank; ++n) {
+                b[n][0] = 1;
+                for (std::size_t k = 1; k <= n; ++k)
+                    b[n][k] = static_cast<std::uint8_t>(b[n - 1][k - 1] + (k < n ? b[n - 1][k] : 0));
             }
             return b;
         }();
-        std::array<int, kBuchstabenAnzahl> zahl{};
-        std::uint32_t buchstaben = 0;
-        for (std::uint32_t m = gelegt; m; m &= m - 1) {
-            const int l = wort_[static_cast<std::size_t>(__builtin_ctz(m))];
-            ++zahl[static_cast<std::size_t>(l)];
-            buchstaben |= 1u << l;
+        const auto höchstens = static_cast<std::size_t>(std::min(blanks_, kVolleBank));
+        auto g = static_cast<std::size_t>(gelegtAnzahl);
+        std::array<std::size_t, kVolleBank + 1> p{};
+        if (überschuss_ > 0) {
+            // The letters that need blanks, at most überschuss_ of them, with their squares.
+            std::array<int, kVolleBank> bedürftig{}, felder{};
+            std::size_t anzahl = 0;
+            for (std::uint32_t m = gelegt; m; m &= m - 1) {
+                const int l = wort_[static_cast<std::size_t>(__builtin_ctz(m))];
+                if (bank_[static_cast<std::size_t>(l)] >= 0) continue;
+                std::size_t i = 0;
+                while (i < anzahl && bedürftig[i] != l)
+                    ++i;
+                if (i == anzahl) bedürftig[anzahl++] = l;
+                ++felder[i];
+                --g;
+            }
+            p[0] = 1;
+            std::size_t grad = 0;
+            for (std::size_t i = 0; i < anzahl; ++i) {
+                const auto gl = static_cast<std::size_t>(felder[i]);
+                const auto f = static_cast<std::size_t>(-bank_[static_cast<std::size_t>(bedürftig[i])]);
+                std::array<std::size_t, kVolleBank + 1> q{};
+                for (std::size_t a = 0; a <= grad; ++a)
+                    for (std::size_t k = f; k <= gl && a + k <= höchstens; ++k)
+                        q[a + k] += p[a] * kBinom[gl][k];
+                p = q;
+                grad = std::min(grad + gl, höchstens);
+            }
+        } else {
+            p[0] = 1;
         }
-        std::array<std::size_t, kVolleBank + 1> p{1};
-        int grad = 0;
-        for (std::uint32_t m = buchstaben; m; m &= m - 1) {
-            const auto l = static_cast<std::size_t>(__builtin_ctz(m));
-            const int g = zahl[l];
-            const int f = std::max(0, -bank_[l]);
-            std::array<std::size_t, kVolleBank + 1> q{};
-            for (int i = 0; i <= grad; ++i)
-                for (int k = f; k <= g && i + k <= kVolleBank; ++k)
-                    q[static_cast<std::size_t>(i + k)] +=
-                        p[static_cast<std::size_t>(i)] *
-                        kBinom[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)];
-            p = q;
-            grad = std::min(grad + g, kVolleBank);
-        }
+        // Times (1 + x)^g for the squares of letters that need no blank, up to x^höchstens.
         std::size_t n = 0;
-        for (int k = 0; k <= std::min(grad, blanks_); ++k)
-            n += p[static_cast<std::size_t>(k)];
+        for (std::size_t k = 0; k <= höchstens; ++k)
+            for (std::size_t j = 0; j <= k && j <= g; ++j)
+                n += p[k - j] * kBinom[g][j];
         return n;
     }
 
