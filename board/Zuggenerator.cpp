@@ -230,22 +230,6 @@ private:
         wort_[c] = -1;
     }
 
-    // Calls schritt(letter, index) for the children of a node whose letters are in auswahl;
-    // they lie from erste on in letter order. When all are wanted (a blank on the rack), the
-    // index just counts on.
-    template <typename Schritt>
-    static void KinderAbgehen(std::uint32_t weiter, std::uint32_t auswahl, std::uint32_t erste, Schritt&& schritt) {
-        if ((weiter & auswahl) == weiter) {
-            for (std::uint32_t m = weiter; m; m &= m - 1, ++erste)
-                schritt(__builtin_ctz(m), erste);
-            return;
-        }
-        for (std::uint32_t m = weiter & auswahl; m; m &= m - 1) {
-            const int l = __builtin_ctz(m);
-            schritt(l, erste + Wortgraph::BitsZählen(weiter & ((1u << l) - 1)));
-        }
-    }
-
     // Tiles are taken as letters only: which of them are blanks is settled when a move is
     // found, so a rack with blanks walks each word once. A letter can go down while a real
     // tile of it is left, or while the letters beyond the real tiles are fewer than the blanks.
@@ -267,20 +251,11 @@ private:
         if (bank_[li] > 0) bankMaske_ |= 1u << l;
     }
 
-    // Whether a word at node k may go on at square pos with gelegtAnzahl tiles down: through
-    // the board's tile there, or with a rack tile its cross word allows.
-    bool KannWeiter(int pos, Wortgraph::Knoten k, int gelegtAnzahl) const {
-        if (pos >= N) return false;
-        const Feld& f = felder_[zeile_][pos];
-        if (f.buchstabe >= 0) return graph_.Weiter(k) >> f.buchstabe & 1;
-        return gelegtAnzahl < bankGröße_ && (graph_.Weiter(k) & f.querMaske);
-    }
-
     // `länge` tiles left of the anchor are down; the run they make with the anchor's is node r.
     void Links(std::uint32_t r, int länge, int summe, int faktor, int quer, std::uint16_t gelegt) {
         const Anfangsbaum::Knoten& k = anfänge_.An(r);
         const int n = länge + 1;
-        if (k.graphKnoten != Anfangsbaum::kKeinAnfang && (k.istWort || KannWeiter(anker_ + 1, k.graphKnoten, n))) {
+        if (k.graphKnoten != Anfangsbaum::kKeinAnfang) {
             anfang_ = anker_ - länge;
             Rechts(anker_ + 1, k.graphKnoten, k.istWort != 0, summe, faktor, quer, n, gelegt);
         }
@@ -290,12 +265,14 @@ private:
         const auto neu = static_cast<std::uint16_t>(gelegt | 1u << pos);
         // Left squares and rack tiles that remain once this one is down.
         const int rest = std::min(grenze_ - länge - 1, bankGröße_ - n - 1);
-        KinderAbgehen(k.weiter, Verfügbar(), k.erste, [&](int l, std::uint32_t kind) {
-            if (anfänge_.An(kind).fehlend > rest) return;
+        for (std::uint32_t m = k.weiter & Verfügbar(); m; m &= m - 1) {
+            const int l = __builtin_ctz(m);
+            const std::uint32_t kind = k.erste + Wortgraph::BitsZählen(k.weiter & ((1u << l) - 1));
+            if (anfänge_.An(kind).fehlend > rest) continue;
             const int v = Legen(pos, l, f);
             Links(kind, länge + 1, summe + v, faktor * f.wortFaktor, quer, neu);
             Zurücklegen(l);
-        });
+        }
         wort_[pos] = -1;
     }
 
@@ -316,20 +293,14 @@ private:
         const std::uint32_t enden = graph_.Enden(k);
         const std::uint32_t erste = graph_.ErsteKante(k);
         const auto neu = static_cast<std::uint16_t>(gelegt | 1u << pos);
-        // One square ahead: a letter whose word neither ends here nor can go on is not put down.
-        const int danach = pos + 1 < N ? reihe[pos + 1].buchstabe : -1;
-        const std::uint32_t weiterDanach = danach >= 0                                    ? 1u << danach
-                                           : pos + 1 < N && gelegtAnzahl + 1 < bankGröße_ ? reihe[pos + 1].querMaske
-                                                                                          : 0;
-        const std::uint32_t endetHier = danach >= 0 ? 0 : enden;
-        KinderAbgehen(weiter, f.querMaske & Verfügbar(), erste, [&](int l, std::uint32_t kante) {
-            const Wortgraph::Knoten n = graph_.Kante(kante);
-            if (!(endetHier >> l & 1) && !(graph_.Weiter(n) & weiterDanach)) return;
+        for (std::uint32_t m = weiter & f.querMaske & Verfügbar(); m; m &= m - 1) {
+            const int l = __builtin_ctz(m);
+            const Wortgraph::Knoten n = graph_.Kante(erste + Wortgraph::BitsZählen(weiter & ((1u << l) - 1)));
             const int v = Legen(pos, l, f);
             const int q = f.querLänge ? (f.querPunkte + v) * f.wortFaktor : 0;
             Rechts(pos + 1, n, enden >> l & 1, summe + v, faktor * f.wortFaktor, quer + q, gelegtAnzahl + 1, neu);
             Zurücklegen(l);
-        });
+        }
         wort_[pos] = -1;
     }
 
@@ -390,8 +361,9 @@ private:
     // squares as blanks such that each letter gets as many as it needs beyond its real tiles
     // (none chosen is the move without blanks). Per letter, k of its g squares in C(g, k) ways;
     // the letters multiply as polynomials in the number of blanks, and those that need none
-    // together give (1 + x)^frei.
+    // together give (1 + x)^g.
     std::size_t Belegungen(std::uint16_t gelegt, int gelegtAnzahl) const {
+        if (blanks_ == 0) return 1;
         static constexpr auto kBinom = [] {
             std::array<std::array<std::uint8_t, kVolleBank + 1>, kVolleBank + 1> b{};
             for (std::size_t n = 0; n <= kVolleBank; ++n) {
