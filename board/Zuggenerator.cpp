@@ -38,6 +38,41 @@ struct FundVorher {
     }
 };
 
+// The found moves: all of them, or with a limit only the best so far as a heap with the worst
+// on top; either way the count of all.
+class Sammlung {
+public:
+    Sammlung(std::vector<Fund>& funde, std::size_t höchstens)
+        : funde_(funde), höchstens_(höchstens), begrenzt_(höchstens != SIZE_MAX) {}
+
+    // Whether a move whose rank is at best rang may still be among the kept ones.
+    bool KannHinein(std::uint64_t rang) const {
+        return !begrenzt_ || funde_.size() < höchstens_ || (höchstens_ > 0 && rang <= funde_.front().rang);
+    }
+    void Hinzufügen(const Fund& f) {
+        ++anzahl_;
+        if (!begrenzt_) {
+            funde_.push_back(f);
+        } else if (funde_.size() < höchstens_) {
+            funde_.push_back(f);
+            std::push_heap(funde_.begin(), funde_.end(), FundVorher{});
+        } else if (höchstens_ > 0 && FundVorher{}(f, funde_.front())) {
+            std::pop_heap(funde_.begin(), funde_.end(), FundVorher{});
+            funde_.back() = f;
+            std::push_heap(funde_.begin(), funde_.end(), FundVorher{});
+        }
+    }
+    // Moves that cannot be among the kept ones, only counted.
+    void Zählen(std::size_t n) { anzahl_ += n; }
+    std::size_t Anzahl() const { return anzahl_; }
+
+private:
+    std::vector<Fund>& funde_;
+    std::size_t höchstens_;
+    bool begrenzt_;
+    std::size_t anzahl_ = 0;
+};
+
 Zug ZugAusFund(const Fund& f) {
     Zug z;
     z.punkte = static_cast<int>(static_cast<std::int64_t>(INT32_MAX) - static_cast<std::int64_t>(f.rang >> 32));
@@ -72,7 +107,7 @@ struct Feld {
 class Generator {
 public:
     Generator(const Wortgraph& graph, const std::array<int, kBuchstabenAnzahl>& punkte,
-              const std::array<int, kBuchstabenAnzahl>& bank, int blanks, std::vector<Fund>& funde)
+              const std::array<int, kBuchstabenAnzahl>& bank, int blanks, Sammlung& funde)
         : graph_(graph), anfänge_(graph.Anfänge()), punkte_(punkte), bank_(bank), blanks_(blanks), funde_(funde) {
         for (int i = 0; i < kBuchstabenAnzahl; ++i) {
             bankGröße_ += bank[static_cast<std::size_t>(i)];
@@ -279,10 +314,16 @@ private:
             if (senkrecht_ ? q >= länge : q > länge) return;
         }
         const int voll = summe * faktor + quer + (gelegtAnzahl == kVolleBank ? kBonus : 0);
-        Fund f;
         const auto zeile = static_cast<std::uint64_t>(senkrecht_ ? anfang_ : zeile_);
         const auto spalte = static_cast<std::uint64_t>(senkrecht_ ? zeile_ : anfang_);
         const std::uint64_t lage = zeile << 16 | spalte << 8 | (senkrecht_ ? 1u : 0u);
+        // Blanks only lower the score: when the word with all tiles real cannot be among the
+        // kept moves, neither can any of its blank choices.
+        if (!funde_.KannHinein(Rang(voll, lage))) {
+            funde_.Zählen(Belegungen(gelegt, gelegtAnzahl));
+            return;
+        }
+        Fund f;
         std::uint64_t wort[2] = {0, 0};
         for (int i = 0; i < länge; ++i) {
             const std::uint8_t b = BuchstabeAusIndex(wort_[anfang_ + i]);
@@ -292,10 +333,10 @@ private:
         f.länge = static_cast<std::uint8_t>(länge);
         f.gelegt = static_cast<std::uint16_t>(gelegt >> anfang_);
         auto hinzufügen = [&](int punkte, const std::uint64_t* w) {
-            f.rang = static_cast<std::uint64_t>(static_cast<std::int64_t>(INT32_MAX) - punkte) << 32 | lage;
+            f.rang = Rang(punkte, lage);
             f.wort[0] = w[0];
             f.wort[1] = w[1];
-            funde_.push_back(f);
+            funde_.Hinzufügen(f);
         };
         if (überschuss_ == 0) hinzufügen(voll, wort);
         if (blanks_ == 0) return;
@@ -310,6 +351,66 @@ private:
         }
         w.faktor = faktor;
         Wählen(w, 0, 0, überschuss_, voll, wort, hinzufügen);
+    }
+
+    static std::uint64_t Rang(int punkte, std::uint64_t lage) {
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(INT32_MAX) - punkte) << 32 | lage;
+    }
+
+    // How many moves the word just found makes: the ways of choosing up to blanks_ of its placed
+    // squares as blanks such that each letter gets as many as it needs beyond its real tiles
+    // (none chosen is the move without blanks). Per letter, k of its g squares in C(g, k) ways;
+    // the letters multiply as polynomials in the number of blanks, and those that need none
+    // together give (1 + x)^g.
+    std::size_t Belegungen(std::uint16_t gelegt, int gelegtAnzahl) const {
+        if (blanks_ == 0) return 1;
+        static constexpr auto kBinom = [] {
+            std::array<std::array<std::uint8_t, kVolleBank + 1>, kVolleBank + 1> b{};
+            for (std::size_t n = 0; n <= kVolleBank; ++n) {
+                b[n][0] = 1;
+                for (std::size_t k = 1; k <= n; ++k)
+                    b[n][k] = static_cast<std::uint8_t>(b[n - 1][k - 1] + (k < n ? b[n - 1][k] : 0));
+            }
+            return b;
+        }();
+        const auto höchstens = static_cast<std::size_t>(std::min(blanks_, kVolleBank));
+        auto g = static_cast<std::size_t>(gelegtAnzahl);
+        std::array<std::size_t, kVolleBank + 1> p{};
+        if (überschuss_ > 0) {
+            // The letters that need blanks, at most überschuss_ of them, with their squares.
+            std::array<int, kVolleBank> bedürftig{}, felder{};
+            std::size_t anzahl = 0;
+            for (std::uint32_t m = gelegt; m; m &= m - 1) {
+                const int l = wort_[static_cast<std::size_t>(__builtin_ctz(m))];
+                if (bank_[static_cast<std::size_t>(l)] >= 0) continue;
+                std::size_t i = 0;
+                while (i < anzahl && bedürftig[i] != l)
+                    ++i;
+                if (i == anzahl) bedürftig[anzahl++] = l;
+                ++felder[i];
+                --g;
+            }
+            p[0] = 1;
+            std::size_t grad = 0;
+            for (std::size_t i = 0; i < anzahl; ++i) {
+                const auto gl = static_cast<std::size_t>(felder[i]);
+                const auto f = static_cast<std::size_t>(-bank_[static_cast<std::size_t>(bedürftig[i])]);
+                std::array<std::size_t, kVolleBank + 1> q{};
+                for (std::size_t a = 0; a <= grad; ++a)
+                    for (std::size_t k = f; k <= gl && a + k <= höchstens; ++k)
+                        q[a + k] += p[a] * kBinom[gl][k];
+                p = q;
+                grad = std::min(grad + gl, höchstens);
+            }
+        } else {
+            p[0] = 1;
+        }
+        // Times (1 + x)^g for the squares of letters that need no blank, up to x^höchstens.
+        std::size_t n = 0;
+        for (std::size_t k = 0; k <= höchstens; ++k)
+            for (std::size_t j = 0; j <= k && j <= g; ++j)
+                n += p[k - j] * kBinom[g][j];
+        return n;
     }
 
     struct Wahl {
@@ -350,7 +451,7 @@ private:
     std::uint32_t bankMaske_ = 0;  // letters with a real tile left
     int überschuss_ = 0;           // letters down beyond their real tiles: blanks they need at least
     int grenze_ = 0;               // tiles that may go left of the anchor
-    std::vector<Fund>& funde_;
+    Sammlung& funde_;
 
     std::array<std::array<Feld, N>, N> felder_{};
     bool senkrecht_ = false;
@@ -386,12 +487,17 @@ ZugErgebnis ZügeFinden(const Brett& brett, const Wortgraph& graph, const Buchst
         ++steine;
     }
     std::vector<Fund> funde;
-    funde.reserve(1024);
-    Generator g(graph, punkte, anzahl, blanks, funde);
+    funde.reserve(std::min<std::size_t>(höchstens, 1024));
+    Sammlung sammlung(funde, höchstens);
+    Generator g(graph, punkte, anzahl, blanks, sammlung);
     g.Richtung(brett, false);
+    ZugErgebnis e;
+    e.anzahl = sammlung.Anzahl();
     if (brett.Leer()) {
         // The layout is the same mirrored at the diagonal: every first move down is a first move
-        // across turned, with the same score (and no single tile counts as a first move).
+        // across turned, with the same score (and no single tile counts as a first move). All
+        // first moves lie in one row, so turning keeps their order: the best turned are the turned best.
+        e.anzahl *= 2;
         const std::size_t quer = funde.size();
         for (std::size_t i = 0; i < quer; ++i) {
             Fund f = funde[i];
@@ -401,10 +507,9 @@ ZugErgebnis ZügeFinden(const Brett& brett, const Wortgraph& graph, const Buchst
         }
     } else {
         g.Richtung(brett, true);
+        e.anzahl = sammlung.Anzahl();
     }
 
-    ZugErgebnis e;
-    e.anzahl = funde.size();
     const std::size_t n = std::min(höchstens, funde.size());
     if (n < funde.size())
         std::partial_sort(funde.begin(), funde.begin() + static_cast<std::ptrdiff_t>(n), funde.end(), FundVorher{});

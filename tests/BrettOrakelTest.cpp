@@ -119,6 +119,21 @@ std::vector<std::string> Zeilen(const std::vector<Zug>& züge) {
     return r;
 }
 
+// The top-N variant: the first N of the full list and the count of all, for limits below,
+// near and above the number of moves.
+void BesteWieDieListe(const Brett& brett, const Wortgraph& graph, const BuchstabenWerte& werte, std::string_view bank,
+                      const std::vector<Zug>& alle) {
+    for (const std::size_t höchstens : {0, 1, 5, 20, 400}) {
+        SCOPED_TRACE("top " + std::to_string(höchstens));
+        const ZugErgebnis beste = ZügeFinden(brett, graph, werte, bank, höchstens);
+        EXPECT_EQ(beste.anzahl, alle.size());
+        const std::size_t n = std::min(höchstens, alle.size());
+        const std::vector<Zug> erste(alle.begin(), alle.begin() + static_cast<std::ptrdiff_t>(n));
+        EXPECT_EQ(Zeilen(beste.züge), Zeilen(erste));
+        EXPECT_EQ(beste.züge, erste);
+    }
+}
+
 TEST(BrettOrakel, ZufallsStellungenWieDasOrakel) {
     const auto wörter = TestWörter();
     std::vector<std::string_view> sichten(wörter.begin(), wörter.end());
@@ -146,11 +161,7 @@ TEST(BrettOrakel, ZufallsStellungenWieDasOrakel) {
             EXPECT_EQ(alle.züge, erwartet);
             EXPECT_EQ(alle.anzahl, erwartet.size());
             EXPECT_EQ(std::adjacent_find(alle.züge.begin(), alle.züge.end()), alle.züge.end()) << "a move twice";
-            const ZugErgebnis beste = ZügeFinden(brett, graph, werte, bank, 5);
-            EXPECT_EQ(beste.anzahl, erwartet.size());
-            const std::size_t n = std::min<std::size_t>(5, erwartet.size());
-            EXPECT_EQ(beste.züge,
-                      std::vector<Zug>(erwartet.begin(), erwartet.begin() + static_cast<std::ptrdiff_t>(n)));
+            BesteWieDieListe(brett, graph, werte, bank, erwartet);
         }
     }
     // The play must have put blanks on the board, or that case went untested.
@@ -177,6 +188,7 @@ TEST(BrettOrakel, BlanksFuerMehrfacheBuchstaben) {
             const ZugErgebnis alle = ZügeFinden(brett, graph, werte, bank);
             EXPECT_EQ(Zeilen(alle.züge), Zeilen(erwartet));
             EXPECT_EQ(alle.anzahl, erwartet.size());
+            BesteWieDieListe(brett, graph, werte, bank, erwartet);
         }
 }
 
