@@ -1,9 +1,5 @@
 // quorvel-brett: every legal move on a board for a rack, best first.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
@@ -15,6 +11,9 @@
 #include "board/BrettText.h"
 #include "board/Stellungspruefung.h"
 #include "board/Zuggenerator.h"
+#include "cli/Abbruch.h"
+#include "cli/Ausgabe.h"
+#include "cli/Datendateien.h"
 #include "data/BuchstabenWerte.h"
 #include "data/Datenbank.h"
 #include "data/Windows1252.h"
@@ -22,13 +21,14 @@
 namespace {
 
 using namespace quorvel;
+using cli::Abbruch;
 
 constexpr const char* kHilfe =
     "usage: quorvel-brett [--data DIR] (--board FILE | --cgp TEXT) --rack TEXT [--top N]\n"
     "\n"
     "Lists every legal move on the board for the rack, best first, with the words of DIR/DB1.txt\n"
-    "and the letter values of DIR/Bewertung1.txt and DIR/Bewertung2.txt (DIR defaults to the\n"
-    "current directory).\n"
+    "and the letter values of DIR/Bewertung1.txt and DIR/Bewertung2.txt. Without --data, DIR is\n"
+    "the current directory when it holds DB1.txt, else the program's own data folder.\n"
     "  --board FILE  15 lines of 15 characters: '.' empty, a letter a tile, lower case a blank\n"
     "  --cgp TEXT    the board field of a CGP line: rows separated by '/', digits for empty\n"
     "                squares, lower case for blanks; the rest of the line is ignored\n"
@@ -37,46 +37,6 @@ constexpr const char* kHilfe =
     "\n"
     "Prints one move a line (score, position, word, separated by TAB; the position is row and\n"
     "column across, column and row down), an empty line, and the number of all legal moves.\n";
-
-struct Fehler {
-    std::string meldung;
-};
-
-[[noreturn]] void Abbruch(const std::string& meldung) {
-    throw Fehler{meldung};
-}
-
-// Where the data files are looked for when --data is not given.
-std::string DatenOrdner(const std::optional<std::string>& gegeben) {
-    std::string ordner = gegeben.value_or(".");
-    if (!ordner.empty() && ordner.back() != '/') ordner += '/';
-    return ordner;
-}
-
-// Reads a regular file whole, without creating it.
-Text GanzLesen(const std::string& pfad, const std::string& was) {
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) Abbruch("cannot read the " + was + " '" + pfad + "'");
-    struct stat info {};
-    const bool regulär = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    Text text;
-    bool gut = regulär;
-    if (gut) {
-        text.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t gelesen = 0;
-        while (gut && gelesen < text.size()) {
-            const ssize_t n = ::read(fd, text.data() + gelesen, text.size() - gelesen);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) gut = false;
-            if (n <= 0) break;
-            gelesen += static_cast<std::size_t>(n);
-        }
-        text.resize(gelesen);
-    }
-    ::close(fd);
-    if (!gut) Abbruch("cannot read the " + was + " '" + pfad + "'" + (regulär ? "" : ": not a regular file"));
-    return text;
-}
 
 std::size_t AnzahlLesen(const std::string& option, const std::string& text) {
     std::size_t n = 0;
@@ -94,18 +54,13 @@ std::string SteinName(int index) {
     return "'" + NachUtf8(std::string(1, static_cast<char>(BuchstabeAusIndex(index)))) + "'";
 }
 
-void Schreiben(const std::string& text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) Abbruch("cannot write the moves");
-}
-
-int Ausführen(int argc, char** argv) {
+int Ausführen(int argc, char** argv, cli::Ausgabe& ausgabe) {
     std::map<std::string, std::optional<std::string>> werte = {
         {"--data", {}}, {"--board", {}}, {"--cgp", {}}, {"--rack", {}}, {"--top", {}}};
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            Schreiben(kHilfe);
-            if (std::fflush(stdout) != 0 || std::ferror(stdout)) Abbruch("cannot write the help");
+            ausgabe.Schreiben(kHilfe);
             return 0;
         }
         std::optional<std::string> wert;
@@ -127,7 +82,7 @@ int Ausführen(int argc, char** argv) {
 
     std::string fehler;
     const std::optional<Brett> brett = werte["--board"]
-                                           ? BrettAusText(GanzLesen(*werte["--board"], "board file"), fehler)
+                                           ? BrettAusText(cli::DateiGanzLesen(*werte["--board"], "board file"), fehler)
                                            : BrettAusCgp(*werte["--cgp"], fehler);
     if (!brett) Abbruch(fehler);
     const std::optional<Text> bank = BankAusText(*werte["--rack"], fehler);
@@ -138,11 +93,12 @@ int Ausführen(int argc, char** argv) {
             Abbruch("board and rack hold more " + SteinName(i) + " than the set has (" +
                     std::to_string(-übrig[static_cast<std::size_t>(i)]) + " too many)");
 
-    const std::string ordner = DatenOrdner(werte["--data"]);
-    const Datenbank datenbank = Datenbank::AusText(GanzLesen(ordner + "DB1.txt", "data file"));
+    const std::string ordner = cli::DatenOrdnerWählen(werte["--data"]);
+    const Datenbank datenbank = Datenbank::AusText(cli::DateiGanzLesen(ordner + "DB1.txt", "data file"));
     if (datenbank.Unlesbar()) Abbruch("not enough memory for the word list '" + ordner + "DB1.txt'");
-    const BuchstabenWerte bewertung = BewertungsFeldAusTexten(GanzLesen(ordner + "Bewertung1.txt", "data file"),
-                                                              GanzLesen(ordner + "Bewertung2.txt", "data file"));
+    const BuchstabenWerte bewertung =
+        BewertungsFeldAusTexten(cli::DateiGanzLesen(ordner + "Bewertung1.txt", "data file"),
+                                cli::DateiGanzLesen(ordner + "Bewertung2.txt", "data file"));
     const Wortgraph graph = Wortgraph::AusDatenbank(datenbank);
     const ZugErgebnis ergebnis = ZügeFinden(*brett, graph, bewertung, *bank, höchstens);
 
@@ -150,31 +106,32 @@ int Ausführen(int argc, char** argv) {
     for (const Zug& z : ergebnis.züge) {
         aus += std::to_string(z.punkte) + '\t' + ZugPosition(z) + '\t' + NachUtf8(z.wort) + '\n';
         if (aus.size() >= 1 << 16) {
-            Schreiben(aus);
+            ausgabe.Schreiben(aus);
             aus.clear();
         }
     }
     aus += '\n' + std::to_string(ergebnis.anzahl) + NachUtf8(" Z\xFCge") + '\n';
-    Schreiben(aus);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) Abbruch("cannot write the moves");
+    ausgabe.Schreiben(aus);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int code = 2;
+    // A closed stdout would be taken over by the next file opened, so refuse it up front.
+    if (!cli::StandardausgabeOffen()) {
+        std::cerr << "quorvel-brett: cannot write the moves: standard output is closed\n";
+        return 2;
+    }
     try {
-        code = Ausführen(argc, argv);
-    } catch (const Fehler& f) {
+        cli::Ausgabe ausgabe;
+        const int code = Ausführen(argc, argv, ausgabe);
+        if (const auto fehler = ausgabe.Beenden()) Abbruch("cannot write the moves: " + *fehler);
+        return code;
+    } catch (const cli::Fehler& f) {
         std::cerr << "quorvel-brett: " << f.meldung << '\n';
     } catch (const std::exception& e) {
         std::cerr << "quorvel-brett: " << e.what() << '\n';
     }
-    // Output that never reached its file is a failure, also when the close finds it.
-    if (std::fclose(stdout) != 0 && code == 0) {
-        std::cerr << "quorvel-brett: cannot write the moves\n";
-        code = 2;
-    }
-    return code;
+    return 2;
 }

@@ -1,9 +1,5 @@
 // quorvel-suche: the search of the window program on the command line.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -11,12 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "cli/Abbruch.h"
 #include "cli/Ausgabe.h"
+#include "cli/Datendateien.h"
 #include "data/BuchstabenWerte.h"
 #include "data/Dateien.h"
-#include "data/DatenOrt.h"
 #include "data/Datenbank.h"
-#include "data/ProgrammOrt.h"
 #include "data/Windows1252.h"
 #include "data/ZahlLesen.h"
 #include "search/ErgebnisSpalten.h"
@@ -25,6 +21,7 @@
 namespace {
 
 using namespace quorvel;
+using cli::Abbruch;
 
 constexpr const char* kHilfe =
     "usage: quorvel-suche [--data DIR] --rack TEXT [--mandatory TEXT] [--forbidden TEXT]\n"
@@ -43,39 +40,6 @@ constexpr const char* kHilfe =
     "Prints the rows of the result list (word, length, value, letters needed from the board,\n"
     "rack letters left over, separated by TAB), an empty line, the rows of the words that use\n"
     "up the rack, an empty line, and the number of words found.\n";
-
-struct Fehler {
-    std::string meldung;
-};
-
-[[noreturn]] void Abbruch(const std::string& meldung) {
-    throw Fehler{meldung};
-}
-
-// Reads a data file without creating it, unlike the window program's start-up.
-Text DatenDateiLesen(const std::string& pfad) {
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) Abbruch("cannot read the data file '" + pfad + "'");
-    struct stat info {};
-    const bool regulär = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    Text text;
-    bool gut = regulär;
-    if (gut) {
-        text.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t gelesen = 0;
-        while (gut && gelesen < text.size()) {
-            const ssize_t n = ::read(fd, text.data() + gelesen, text.size() - gelesen);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) gut = false;
-            if (n <= 0) break;
-            gelesen += static_cast<std::size_t>(n);
-        }
-        text.resize(gelesen);
-    }
-    ::close(fd);
-    if (!gut) Abbruch("cannot read the data file '" + pfad + "'" + (regulär ? "" : ": not a regular file"));
-    return text;
-}
 
 Text FeldText(const std::string& option, const std::string& utf8) {
     const Utf8Umwandlung u = AusUtf8(utf8);
@@ -135,19 +99,8 @@ int Ausführen(int argc, char** argv, cli::Ausgabe& ausgabe) {
     std::int16_t mindestWert = Int16Feld("--min", FeldText("--min", werte["--min"]));
     const std::int16_t maxUB = Int16Feld("--maxub", FeldText("--maxub", werte["--maxub"]));
 
-    std::string ordner = werte["--data"];
-    if (!ordnerGegeben) {
-        const auto orte = DatenOrdnerListe(ProgrammOrdner());
-        const auto gefunden = DatenOrdnerSuchen(orte);
-        if (!gefunden) {
-            std::string liste;
-            for (const std::string& ort : orte)
-                liste += "\n  " + OrdnerAnzeigen(ort);
-            Abbruch("no word list DB1.txt found; looked in:" + liste + "\ngive the data folder with --data DIR");
-        }
-        ordner = *gefunden;
-    }
-    if (!ordner.empty() && ordner.back() != '/') ordner += '/';
+    const std::string ordner =
+        cli::DatenOrdnerWählen(ordnerGegeben ? std::optional<std::string>(werte["--data"]) : std::nullopt);
     Rohdaten bytes;
     switch (RohdatenLesen(ordner + "DB1.txt", false, bytes)) {
         case Lesestand::gelesen:
@@ -160,7 +113,8 @@ int Ausführen(int argc, char** argv, cli::Ausgabe& ausgabe) {
             Abbruch("cannot read the data file '" + ordner + "DB1.txt'");
     }
     const BuchstabenWerte bewertung =
-        BewertungsFeldAusTexten(DatenDateiLesen(ordner + "Bewertung1.txt"), DatenDateiLesen(ordner + "Bewertung2.txt"));
+        BewertungsFeldAusTexten(cli::DateiGanzLesen(ordner + "Bewertung1.txt", "data file"),
+                                cli::DateiGanzLesen(ordner + "Bewertung2.txt", "data file"));
     // Split and indexed in one pass, and never freed: the process ends right after the search.
     static Datenbank* const liste = new Datenbank;
     static SuchIndex* const suchIndex = new SuchIndex;
@@ -208,7 +162,7 @@ int main(int argc, char** argv) {
         const int code = Ausführen(argc, argv, ausgabe);
         if (const auto fehler = ausgabe.Beenden()) Abbruch("cannot write the output: " + *fehler);
         return code;
-    } catch (const Fehler& f) {
+    } catch (const cli::Fehler& f) {
         std::cerr << "quorvel-suche: " << f.meldung << '\n';
     } catch (const std::exception& e) {
         std::cerr << "quorvel-suche: " << e.what() << '\n';

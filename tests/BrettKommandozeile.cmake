@@ -75,6 +75,12 @@ execute_process(COMMAND "${PROGRAMM}" --board "${obst}" --rack BARCKEN WORKING_D
 if(NOT rc EQUAL 0 OR NOT aus STREQUAL "${alle}")
   message(FATAL_ERROR "quorvel-brett without --data: ${rc}\n${aus}")
 endif()
+# A folder without DB1.txt: the data folder beside the program is used instead.
+execute_process(COMMAND "${PROGRAMM}" --cgp "15/15/15/15/15/15/15/15/15/15/15/15/15/15/15" --rack ENRSTAI --top 1
+                WORKING_DIRECTORY "${arbeit}/leer" RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT aus MATCHES "^[0-9]+\t[A-O][0-9]+\t[^\t\n]+\n\n[0-9]+ Züge\n$")
+  message(FATAL_ERROR "quorvel-brett from a folder without data: ${rc}\n${aus}${err}")
+endif()
 
 # An unwritable stdout is an error.
 if(EXISTS /dev/full)
