@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "cli/Abbruch.h"
 #include "cli/Ausgabe.h"
 #include "cli/Datendateien.h"
+#include "cli/Programmlauf.h"
 #include "data/BuchstabenWerte.h"
 #include "data/Datenbank.h"
 #include "data/Windows1252.h"
@@ -51,7 +51,10 @@ std::size_t AnzahlLesen(const std::string& option, const std::string& text) {
 
 std::string SteinName(int index) {
     if (index == kBuchstabenAnzahl) return "blanks";
-    return "'" + NachUtf8(std::string(1, static_cast<char>(BuchstabeAusIndex(index)))) + "'";
+    std::string name = "'";
+    name += NachUtf8(std::string(1, static_cast<char>(BuchstabeAusIndex(index))));
+    name += '\'';
+    return name;
 }
 
 int Ausführen(int argc, char** argv, cli::Ausgabe& ausgabe) {
@@ -118,20 +121,6 @@ int Ausführen(int argc, char** argv, cli::Ausgabe& ausgabe) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A closed stdout would be taken over by the next file opened, so refuse it up front.
-    if (!cli::StandardausgabeOffen()) {
-        std::cerr << "quorvel-brett: cannot write the moves: standard output is closed\n";
-        return 2;
-    }
-    try {
-        cli::Ausgabe ausgabe;
-        const int code = Ausführen(argc, argv, ausgabe);
-        if (const auto fehler = ausgabe.Beenden()) Abbruch("cannot write the moves: " + *fehler);
-        return code;
-    } catch (const cli::Fehler& f) {
-        std::cerr << "quorvel-brett: " << f.meldung << '\n';
-    } catch (const std::exception& e) {
-        std::cerr << "quorvel-brett: " << e.what() << '\n';
-    }
-    return 2;
+    return cli::Programmlauf("quorvel-brett", "the moves",
+                             [&](cli::Ausgabe& ausgabe) { return Ausführen(argc, argv, ausgabe); });
 }

@@ -1,7 +1,6 @@
 // quorvel-suche: the search of the window program on the command line.
 
 #include <cstdio>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "cli/Abbruch.h"
 #include "cli/Ausgabe.h"
 #include "cli/Datendateien.h"
+#include "cli/Programmlauf.h"
 #include "data/BuchstabenWerte.h"
 #include "data/Dateien.h"
 #include "data/Datenbank.h"
@@ -152,20 +152,6 @@ int Ausführen(int argc, char** argv, cli::Ausgabe& ausgabe) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A closed stdout would be taken over by the next file opened, so refuse it up front.
-    if (!cli::StandardausgabeOffen()) {
-        std::cerr << "quorvel-suche: cannot write the output: standard output is closed\n";
-        return 2;
-    }
-    try {
-        cli::Ausgabe ausgabe;
-        const int code = Ausführen(argc, argv, ausgabe);
-        if (const auto fehler = ausgabe.Beenden()) Abbruch("cannot write the output: " + *fehler);
-        return code;
-    } catch (const cli::Fehler& f) {
-        std::cerr << "quorvel-suche: " << f.meldung << '\n';
-    } catch (const std::exception& e) {
-        std::cerr << "quorvel-suche: " << e.what() << '\n';
-    }
-    return 2;
+    return cli::Programmlauf("quorvel-suche", "the output",
+                             [&](cli::Ausgabe& ausgabe) { return Ausführen(argc, argv, ausgabe); });
 }
