@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
 
+#include "board/Helferfaeden.h"
 #include "board/Praemien.h"
 #include "data/ZahlLesen.h"
 
@@ -117,7 +120,15 @@ public:
     }
 
     void Richtung(const Brett& brett, bool senkrecht) {
+        Vorbereiten(brett, senkrecht);
+        for (int r = 0; r < N; ++r)
+            ZeileAbsuchen(r);
+    }
+
+    // The squares and their cross checks for one direction of play.
+    void Vorbereiten(const Brett& brett, bool senkrecht) {
         senkrecht_ = senkrecht;
+        zeile_ = -1;
         const bool erster = brett.Leer();
         for (int r = 0; r < N; ++r)
             for (int c = 0; c < N; ++c) {
@@ -138,14 +149,23 @@ public:
         for (int r = 0; r < N; ++r)
             for (int c = 0; c < N; ++c)
                 if (felder_[r][c].buchstabe < 0) QuerPrüfen(r, c, erster);
-        for (int r = 0; r < N; ++r) {
+    }
+
+    // Every move in line r of the prepared direction.
+    void ZeileAbsuchen(int r) {
+        for (int c = 0; c < N; ++c)
+            FeldAbsuchen(r, c);
+    }
+
+    // The moves whose anchor is square c of line r; no others, so squares may go in any order.
+    void FeldAbsuchen(int r, int c) {
+        if (!felder_[r][c].anker || !felder_[r][c].querMaske) return;
+        if (zeile_ != r) {
             zeile_ = r;
-            for (int c = 0; c < N; ++c) {
-                wort_[c] = felder_[r][c].buchstabe;
-            }
-            for (int c = 0; c < N; ++c)
-                if (felder_[r][c].anker && felder_[r][c].querMaske) AnkerAbsuchen(c);
+            for (int i = 0; i < N; ++i)
+                wort_[i] = felder_[r][i].buchstabe;
         }
+        AnkerAbsuchen(c);
     }
 
 private:
@@ -455,11 +475,16 @@ private:
 
     std::array<std::array<Feld, N>, N> felder_{};
     bool senkrecht_ = false;
-    int zeile_ = 0, anker_ = 0, anfang_ = 0;
+    int zeile_ = -1, anker_ = 0, anfang_ = 0;  // zeile_: the line wort_ holds, -1 none
     std::array<std::int8_t, N> wort_{};        // the row's letters with the tiles being tried
     std::array<int, N> wert_{};                // a placed tile's points with its letter premium
     std::array<std::int8_t, N> querFaktor_{};  // its cross word's word premium, 0 without cross word
 };
+
+ZugErgebnis Ausgeben(ZugErgebnis e, std::vector<Fund>& funde, std::size_t höchstens);
+std::size_t TeileAbsuchen(const Brett& brett, const Wortgraph& graph, const std::array<int, kBuchstabenAnzahl>& punkte,
+                          const std::array<int, kBuchstabenAnzahl>& bank, int blanks, std::size_t höchstens,
+                          unsigned fäden, std::vector<Fund>& funde);
 
 }  // namespace
 
@@ -488,10 +513,15 @@ ZugErgebnis ZügeFinden(const Brett& brett, const Wortgraph& graph, const Buchst
     }
     std::vector<Fund> funde;
     funde.reserve(std::min<std::size_t>(höchstens, 1024));
+    ZugErgebnis e;
+    const unsigned fäden = blanks > 0 && !brett.Leer() ? Helferfäden::Gemeinsame().Teilnehmer() : 1u;
+    if (fäden > 1) {
+        e.anzahl = TeileAbsuchen(brett, graph, punkte, anzahl, blanks, höchstens, fäden, funde);
+        return Ausgeben(std::move(e), funde, höchstens);
+    }
     Sammlung sammlung(funde, höchstens);
     Generator g(graph, punkte, anzahl, blanks, sammlung);
     g.Richtung(brett, false);
-    ZugErgebnis e;
     e.anzahl = sammlung.Anzahl();
     if (brett.Leer()) {
         // The layout is the same mirrored at the diagonal: every first move down is a first move
@@ -509,7 +539,12 @@ ZugErgebnis ZügeFinden(const Brett& brett, const Wortgraph& graph, const Buchst
         g.Richtung(brett, true);
         e.anzahl = sammlung.Anzahl();
     }
+    return Ausgeben(std::move(e), funde, höchstens);
+}
 
+namespace {
+
+ZugErgebnis Ausgeben(ZugErgebnis e, std::vector<Fund>& funde, std::size_t höchstens) {
     const std::size_t n = std::min(höchstens, funde.size());
     if (n < funde.size())
         std::partial_sort(funde.begin(), funde.begin() + static_cast<std::ptrdiff_t>(n), funde.end(), FundVorher{});
@@ -520,5 +555,50 @@ ZugErgebnis ZügeFinden(const Brett& brett, const Wortgraph& graph, const Buchst
         e.züge.push_back(ZugAusFund(funde[i]));
     return e;
 }
+
+// Racks with blanks make many times the work of one without: the lines of both directions are
+// shared out among a few threads, each with a generator of its own, keeping the best of its
+// lines (or all of them). The output order is total, so the merged result is the same whatever
+// the threads did, and the union of each part's best holds the best of all.
+std::size_t TeileAbsuchen(const Brett& brett, const Wortgraph& graph, const std::array<int, kBuchstabenAnzahl>& punkte,
+                          const std::array<int, kBuchstabenAnzahl>& bank, int blanks, std::size_t höchstens,
+                          unsigned fäden, std::vector<Fund>& funde) {
+    struct Teil {
+        std::vector<Fund> funde;
+        std::size_t anzahl = 0;
+        std::exception_ptr fehler;
+    };
+    std::vector<Teil> teile(fäden);
+    // The anchors are taken one at a time as each thread gets free: their work differs widely.
+    constexpr int kFelder = N * N;
+    std::atomic<int> nächste{0};
+    auto absuchen = [&](unsigned t) {
+        try {
+            Sammlung sammlung(teile[t].funde, höchstens);
+            Generator quer(graph, punkte, bank, blanks, sammlung), senkrecht(graph, punkte, bank, blanks, sammlung);
+            bool querBereit = false, senkrechtBereit = false;
+            for (int i = nächste++; i < 2 * kFelder; i = nächste++) {
+                Generator& g = i < kFelder ? quer : senkrecht;
+                bool& bereit = i < kFelder ? querBereit : senkrechtBereit;
+                if (!bereit) g.Vorbereiten(brett, i >= kFelder);
+                bereit = true;
+                g.FeldAbsuchen(i % kFelder / N, i % N);
+            }
+            teile[t].anzahl = sammlung.Anzahl();
+        } catch (...) {
+            teile[t].fehler = std::current_exception();
+        }
+    };
+    Helferfäden::Gemeinsame().Ausführen(absuchen);
+    std::size_t anzahl = 0;
+    for (Teil& teil : teile) {
+        if (teil.fehler) std::rethrow_exception(teil.fehler);
+        anzahl += teil.anzahl;
+        funde.insert(funde.end(), teil.funde.begin(), teil.funde.end());
+    }
+    return anzahl;
+}
+
+}  // namespace
 
 }  // namespace quorvel

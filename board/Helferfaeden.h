@@ -1,0 +1,44 @@
+#pragma once
+// A few threads kept for the move search, so that a search with blanks can share out its work
+// without paying for starting threads each time.
+
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace quorvel {
+
+class Helferfäden {
+public:
+    // The program's helpers, started on first use: three beside the caller, fewer where the
+    // machine has fewer cores.
+    static Helferfäden& Gemeinsame();
+
+    explicit Helferfäden(unsigned anzahl);
+    ~Helferfäden();
+    Helferfäden(const Helferfäden&) = delete;
+    Helferfäden& operator=(const Helferfäden&) = delete;
+
+    // How many take part in Ausführen: the helpers and the caller.
+    unsigned Teilnehmer() const { return static_cast<unsigned>(fäden_.size()) + 1; }
+    // Runs arbeit(0) in the calling thread and arbeit(1 .. Teilnehmer() - 1) in the helpers, and
+    // returns when all are done. arbeit must not throw. One caller at a time.
+    void Ausführen(const std::function<void(unsigned)>& arbeit);
+
+private:
+    void Warten(unsigned nummer);
+
+    std::vector<std::thread> fäden_;
+    std::mutex sperre_;
+    std::mutex aufrufSperre_;
+    std::condition_variable start_, fertig_;
+    const std::function<void(unsigned)>* arbeit_ = nullptr;
+    std::size_t runde_ = 0;
+    unsigned offen_ = 0;
+    bool ende_ = false;
+};
+
+}  // namespace quorvel
