@@ -13,6 +13,7 @@
 #include "cli/Abbruch.h"
 #include "cli/Ausgabe.h"
 #include "cli/Datendateien.h"
+#include "cli/Optionen.h"
 #include "cli/Programmlauf.h"
 #include "data/BuchstabenWerte.h"
 #include "data/Datenbank.h"
@@ -58,26 +59,14 @@ std::string SteinName(int index) {
 }
 
 int Ausführen(int argc, char** argv, cli::Ausgabe& ausgabe) {
-    std::map<std::string, std::optional<std::string>> werte = {
-        {"--data", {}}, {"--board", {}}, {"--cgp", {}}, {"--rack", {}}, {"--top", {}}};
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            ausgabe.Schreiben(kHilfe);
-            return 0;
-        }
-        std::optional<std::string> wert;
-        if (const auto gleich = arg.find('='); arg.rfind("--", 0) == 0 && gleich != std::string::npos) {
-            wert = arg.substr(gleich + 1);
-            arg = arg.substr(0, gleich);
-        }
-        if (!werte.count(arg)) Abbruch("unknown option '" + arg + "' (see --help)");
-        if (!wert) {
-            if (i + 1 >= argc) Abbruch("the option " + arg + " needs a value");
-            wert = argv[++i];
-        }
-        werte[arg] = *wert;
+    const auto gelesen = cli::OptionenLesen(argc, argv, {"--data", "--board", "--cgp", "--rack", "--top"});
+    if (!gelesen) {
+        ausgabe.Schreiben(kHilfe);
+        return 0;
     }
+    std::map<std::string, std::optional<std::string>> werte;
+    for (const auto& [name, wert] : *gelesen)
+        werte[name] = wert;
     if (werte["--board"] && werte["--cgp"]) Abbruch("give the board either with --board or with --cgp, not both");
     if (!werte["--board"] && !werte["--cgp"]) Abbruch("the board is missing: give it with --board FILE or --cgp TEXT");
     if (!werte["--rack"]) Abbruch("the rack is missing: give it with --rack TEXT");

@@ -9,6 +9,7 @@
 #include "cli/Abbruch.h"
 #include "cli/Ausgabe.h"
 #include "cli/Datendateien.h"
+#include "cli/Optionen.h"
 #include "cli/Programmlauf.h"
 #include "data/BuchstabenWerte.h"
 #include "data/Dateien.h"
@@ -65,30 +66,18 @@ std::string ZeileUtf8(const Zeile& zeile) {
 }
 
 int Ausführen(int argc, char** argv, cli::Ausgabe& ausgabe) {
+    const auto gegeben = cli::OptionenLesen(
+        argc, argv, {"--data", "--rack", "--mandatory", "--forbidden", "--extra", "--min", "--maxub"});
+    if (!gegeben) {
+        ausgabe.Schreiben(kHilfe);
+        return 0;
+    }
     std::map<std::string, std::string> werte = {{"--data", ""},   {"--mandatory", ""}, {"--forbidden", ""},
                                                 {"--extra", "0"}, {"--min", "5"},      {"--maxub", "500"}};
-    bool rackGegeben = false;
-    bool ordnerGegeben = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            ausgabe.Schreiben(kHilfe);
-            return 0;
-        }
-        std::optional<std::string> wert;
-        if (const auto gleich = arg.find('='); arg.rfind("--", 0) == 0 && gleich != std::string::npos) {
-            wert = arg.substr(gleich + 1);
-            arg = arg.substr(0, gleich);
-        }
-        if (arg != "--rack" && !werte.count(arg)) Abbruch("unknown option '" + arg + "' (see --help)");
-        if (!wert) {
-            if (i + 1 >= argc) Abbruch("the option " + arg + " needs a value");
-            wert = argv[++i];
-        }
-        werte[arg] = *wert;
-        if (arg == "--rack") rackGegeben = true;
-        if (arg == "--data") ordnerGegeben = true;
-    }
+    for (const auto& [name, wert] : *gegeben)
+        werte[name] = wert;
+    const bool rackGegeben = gegeben->count("--rack") > 0;
+    const bool ordnerGegeben = gegeben->count("--data") > 0;
     if (!rackGegeben) Abbruch("the rack is missing: give it with --rack TEXT");
 
     SuchAnfrage anfrage;
