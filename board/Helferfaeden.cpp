@@ -6,7 +6,7 @@
 namespace quorvel {
 
 Helferfäden& Helferfäden::Gemeinsame() {
-    static Helferfäden gemeinsame(std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1));
+    static Helferfäden gemeinsame(std::min(7u, std::max(1u, std::thread::hardware_concurrency()) - 1));
     return gemeinsame;
 }
 

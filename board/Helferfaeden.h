@@ -13,8 +13,8 @@ namespace quorvel {
 
 class Helferfäden {
 public:
-    // The program's helpers, started on first use: three beside the caller, fewer where the
-    // machine has fewer cores.
+    // The program's helpers, started on first use: seven beside the caller, one core fewer than
+    // the machine has where that is less (beyond eight the gain is small and the wake-up not).
     static Helferfäden& Gemeinsame();
 
     explicit Helferfäden(unsigned anzahl);

@@ -3,26 +3,19 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "board/Brett.h"
+#include "board/Steinliste.h"
 #include "data/Text.h"
 
 namespace quorvel {
-
-struct GelegterStein {
-    int zeile = 0, spalte = 0;
-    std::uint8_t buchstabe = 0;  // upper case; for a blank the letter it stands for
-    bool blank = false;
-    bool operator==(const GelegterStein&) const = default;
-};
 
 struct Zug {
     int punkte = 0;
     int zeile = 0, spalte = 0;  // the first letter of the main word
     bool senkrecht = false;
     Text wort;                          // the whole main word incl. the board's tiles, blanks in lower case
-    std::vector<GelegterStein> steine;  // in reading order
+    Steinliste steine;  // in reading order
     bool operator==(const Zug&) const = default;
 };
 

@@ -65,6 +65,13 @@ public:
             std::push_heap(funde_.begin(), funde_.end(), FundVorher{});
         }
     }
+    // Puts the kept moves into the output order, best first.
+    void Ordnen() {
+        if (begrenzt_)
+            std::sort_heap(funde_.begin(), funde_.end(), FundVorher{});
+        else
+            std::sort(funde_.begin(), funde_.end(), FundVorher{});
+    }
     // Moves that cannot be among the kept ones, only counted.
     void Zählen(std::size_t n) { anzahl_ += n; }
     std::size_t Anzahl() const { return anzahl_; }
@@ -76,8 +83,7 @@ private:
     std::size_t anzahl_ = 0;
 };
 
-Zug ZugAusFund(const Fund& f) {
-    Zug z;
+void ZugFüllen(const Fund& f, Zug& z) {
     z.punkte = static_cast<int>(static_cast<std::int64_t>(INT32_MAX) - static_cast<std::int64_t>(f.rang >> 32));
     z.zeile = static_cast<int>(f.rang >> 16 & 0xFF);
     z.spalte = static_cast<int>(f.rang >> 8 & 0xFF);
@@ -85,14 +91,13 @@ Zug ZugAusFund(const Fund& f) {
     z.wort.resize(f.länge);
     for (int i = 0; i < f.länge; ++i)
         z.wort[static_cast<std::size_t>(i)] = static_cast<char>(FundByte(f, i));
-    z.steine.reserve(Wortgraph::BitsZählen(f.gelegt));
+    z.steine.clear();
     for (int i = 0; i < f.länge; ++i) {
         if (!(f.gelegt >> i & 1)) continue;
         const std::uint8_t b = FundByte(f, i);
         const std::uint8_t gross = GrossZeichen(b);
         z.steine.push_back({z.zeile + (z.senkrecht ? i : 0), z.spalte + (z.senkrecht ? 0 : i), gross, gross != b});
     }
-    return z;
 }
 
 // One square of the board as seen by one direction of play.
@@ -111,13 +116,15 @@ class Generator {
 public:
     Generator(const Wortgraph& graph, const std::array<int, kBuchstabenAnzahl>& punkte,
               const std::array<int, kBuchstabenAnzahl>& bank, int blanks, Sammlung& funde)
-        : graph_(graph), anfänge_(graph.Anfänge()), punkte_(punkte), bank_(bank), blanks_(blanks), funde_(funde) {
+        : graph_(graph), anfänge_(graph.Anfänge()), punkte_(punkte), bank_(bank), blanks_(blanks), funde_(&funde) {
         for (int i = 0; i < kBuchstabenAnzahl; ++i) {
             bankGröße_ += bank[static_cast<std::size_t>(i)];
             if (bank[static_cast<std::size_t>(i)] > 0) bankMaske_ |= 1u << i;
         }
         bankGröße_ += blanks;
     }
+    // A generator for another thread: the same rack and prepared squares, its own moves.
+    Generator(const Generator& vorlage, Sammlung& funde) : Generator(vorlage) { funde_ = &funde; }
 
     void Richtung(const Brett& brett, bool senkrecht) {
         Vorbereiten(brett, senkrecht);
@@ -157,15 +164,26 @@ public:
             FeldAbsuchen(r, c);
     }
 
-    // The moves whose anchor is square c of line r; no others, so squares may go in any order.
-    void FeldAbsuchen(int r, int c) {
-        if (!felder_[r][c].anker || !felder_[r][c].querMaske) return;
+    // The moves whose anchor is square c of line r and whose tile there is one of the letters
+    // given; no others, so squares and letters may go in any order.
+    void FeldAbsuchen(int r, int c, std::uint32_t buchstaben = kAlleBuchstaben) {
+        Feld& f = felder_[r][c];
+        if (!f.anker || !(f.querMaske & buchstaben)) return;
         if (zeile_ != r) {
             zeile_ = r;
             for (int i = 0; i < N; ++i)
                 wort_[i] = felder_[r][i].buchstabe;
         }
+        const std::uint32_t maske = f.querMaske;
+        f.querMaske &= buchstaben;
         AnkerAbsuchen(c);
+        f.querMaske = maske;
+    }
+
+    // The letters that may go on the anchor square c of line r, none if it is no anchor.
+    std::uint32_t AnkerBuchstaben(int r, int c) const {
+        const Feld& f = felder_[r][c];
+        return f.anker ? f.querMaske & Verfügbar() : 0;
     }
 
 private:
@@ -339,8 +357,8 @@ private:
         const std::uint64_t lage = zeile << 16 | spalte << 8 | (senkrecht_ ? 1u : 0u);
         // Blanks only lower the score: when the word with all tiles real cannot be among the
         // kept moves, neither can any of its blank choices.
-        if (!funde_.KannHinein(Rang(voll, lage))) {
-            funde_.Zählen(Belegungen(gelegt, gelegtAnzahl));
+        if (!funde_->KannHinein(Rang(voll, lage))) {
+            funde_->Zählen(Belegungen(gelegt, gelegtAnzahl));
             return;
         }
         Fund f;
@@ -356,7 +374,7 @@ private:
             f.rang = Rang(punkte, lage);
             f.wort[0] = w[0];
             f.wort[1] = w[1];
-            funde_.Hinzufügen(f);
+            funde_->Hinzufügen(f);
         };
         if (überschuss_ == 0) hinzufügen(voll, wort);
         if (blanks_ == 0) return;
@@ -471,7 +489,7 @@ private:
     std::uint32_t bankMaske_ = 0;  // letters with a real tile left
     int überschuss_ = 0;           // letters down beyond their real tiles: blanks they need at least
     int grenze_ = 0;               // tiles that may go left of the anchor
-    Sammlung& funde_;
+    Sammlung* funde_;
 
     std::array<std::array<Feld, N>, N> felder_{};
     bool senkrecht_ = false;
@@ -482,9 +500,9 @@ private:
 };
 
 ZugErgebnis Ausgeben(ZugErgebnis e, std::vector<Fund>& funde, std::size_t höchstens);
-std::size_t TeileAbsuchen(const Brett& brett, const Wortgraph& graph, const std::array<int, kBuchstabenAnzahl>& punkte,
+ZugErgebnis TeileAbsuchen(const Brett& brett, const Wortgraph& graph, const std::array<int, kBuchstabenAnzahl>& punkte,
                           const std::array<int, kBuchstabenAnzahl>& bank, int blanks, std::size_t höchstens,
-                          unsigned fäden, std::vector<Fund>& funde);
+                          Helferfäden& helfer);
 
 }  // namespace
 
@@ -511,14 +529,11 @@ ZugErgebnis ZügeFinden(const Brett& brett, const Wortgraph& graph, const Buchst
         }
         ++steine;
     }
+    if (blanks > 0 && !brett.Leer() && Helferfäden::Gemeinsame().Teilnehmer() > 1)
+        return TeileAbsuchen(brett, graph, punkte, anzahl, blanks, höchstens, Helferfäden::Gemeinsame());
     std::vector<Fund> funde;
     funde.reserve(std::min<std::size_t>(höchstens, 1024));
     ZugErgebnis e;
-    const unsigned fäden = blanks > 0 && !brett.Leer() ? Helferfäden::Gemeinsame().Teilnehmer() : 1u;
-    if (fäden > 1) {
-        e.anzahl = TeileAbsuchen(brett, graph, punkte, anzahl, blanks, höchstens, fäden, funde);
-        return Ausgeben(std::move(e), funde, höchstens);
-    }
     Sammlung sammlung(funde, höchstens);
     Generator g(graph, punkte, anzahl, blanks, sammlung);
     g.Richtung(brett, false);
@@ -550,53 +565,130 @@ ZugErgebnis Ausgeben(ZugErgebnis e, std::vector<Fund>& funde, std::size_t höchs
         std::partial_sort(funde.begin(), funde.begin() + static_cast<std::ptrdiff_t>(n), funde.end(), FundVorher{});
     else
         std::sort(funde.begin(), funde.end(), FundVorher{});
-    e.züge.reserve(n);
+    e.züge.resize(n);
     for (std::size_t i = 0; i < n; ++i)
-        e.züge.push_back(ZugAusFund(funde[i]));
+        ZugFüllen(funde[i], e.züge[i]);
     return e;
 }
 
-// Racks with blanks make many times the work of one without: the lines of both directions are
-// shared out among a few threads, each with a generator of its own, keeping the best of its
-// lines (or all of them). The output order is total, so the merged result is the same whatever
-// the threads did, and the union of each part's best holds the best of all.
-std::size_t TeileAbsuchen(const Brett& brett, const Wortgraph& graph, const std::array<int, kBuchstabenAnzahl>& punkte,
+// Racks with blanks make many times the work of one without: the anchors of both directions
+// are shared out among a few threads, each with a generator of its own that keeps the best of
+// its moves (or all of them) and sorts them. The output order is total, so the merged result
+// is the same whatever the threads did, and the union of each part's best holds the best of all.
+ZugErgebnis TeileAbsuchen(const Brett& brett, const Wortgraph& graph, const std::array<int, kBuchstabenAnzahl>& punkte,
                           const std::array<int, kBuchstabenAnzahl>& bank, int blanks, std::size_t höchstens,
-                          unsigned fäden, std::vector<Fund>& funde) {
+                          Helferfäden& helfer) {
     struct Teil {
         std::vector<Fund> funde;
         std::size_t anzahl = 0;
         std::exception_ptr fehler;
     };
+    const unsigned fäden = helfer.Teilnehmer();
     std::vector<Teil> teile(fäden);
-    // The anchors are taken one at a time as each thread gets free: their work differs widely.
-    constexpr int kFelder = N * N;
-    std::atomic<int> nächste{0};
-    auto absuchen = [&](unsigned t) {
+    // The squares and cross checks once for all threads.
+    Sammlung keine(teile[0].funde, 0);
+    Generator quer(graph, punkte, bank, blanks, keine), senkrecht(graph, punkte, bank, blanks, keine);
+    quer.Vorbereiten(brett, false);
+    senkrecht.Vorbereiten(brett, true);
+    // The work in pieces of one anchor and one letter on it, taken one at a time as each thread
+    // gets free: an open anchor can make half of all the moves.
+    struct Stück {
+        std::uint8_t senkrecht, zeile, spalte, buchstabe;
+    };
+    std::vector<Stück> stücke;
+    for (const Generator* g : {&quer, &senkrecht})
+        for (int r = 0; r < N; ++r)
+            for (int c = 0; c < N; ++c)
+                for (std::uint32_t m = g->AnkerBuchstaben(r, c); m; m &= m - 1)
+                    stücke.push_back({static_cast<std::uint8_t>(g == &senkrecht), static_cast<std::uint8_t>(r),
+                                      static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(__builtin_ctz(m))});
+    std::atomic<std::size_t> nächstes{0};
+    helfer.Ausführen([&](unsigned t) {
         try {
-            Sammlung sammlung(teile[t].funde, höchstens);
-            Generator quer(graph, punkte, bank, blanks, sammlung), senkrecht(graph, punkte, bank, blanks, sammlung);
-            bool querBereit = false, senkrechtBereit = false;
-            for (int i = nächste++; i < 2 * kFelder; i = nächste++) {
-                Generator& g = i < kFelder ? quer : senkrecht;
-                bool& bereit = i < kFelder ? querBereit : senkrechtBereit;
-                if (!bereit) g.Vorbereiten(brett, i >= kFelder);
-                bereit = true;
-                g.FeldAbsuchen(i % kFelder / N, i % N);
+            Teil& teil = teile[t];
+            teil.funde.reserve(std::min<std::size_t>(höchstens, 1024));
+            Sammlung sammlung(teil.funde, höchstens);
+            Generator eigenQuer(quer, sammlung), eigenSenkrecht(senkrecht, sammlung);
+            for (std::size_t i = nächstes++; i < stücke.size(); i = nächstes++) {
+                const Stück& s = stücke[i];
+                (s.senkrecht ? eigenSenkrecht : eigenQuer).FeldAbsuchen(s.zeile, s.spalte, 1u << s.buchstabe);
             }
-            teile[t].anzahl = sammlung.Anzahl();
+            teil.anzahl = sammlung.Anzahl();
+            sammlung.Ordnen();
         } catch (...) {
             teile[t].fehler = std::current_exception();
         }
-    };
-    Helferfäden::Gemeinsame().Ausführen(absuchen);
-    std::size_t anzahl = 0;
+    });
+    ZugErgebnis e;
     for (Teil& teil : teile) {
         if (teil.fehler) std::rethrow_exception(teil.fehler);
-        anzahl += teil.anzahl;
-        funde.insert(funde.end(), teil.funde.begin(), teil.funde.end());
+        e.anzahl += teil.anzahl;
     }
-    return anzahl;
+    // The sorted parts are merged into the moves by a few threads at once, each between two
+    // cuts through all parts; a cut's place in the output is the number of moves before it.
+    struct Schnitt {
+        std::size_t platz = 0;
+        std::vector<std::size_t> ab;  // per part, its first move after the cut
+    };
+    auto schneiden = [&](const Fund* f) {
+        Schnitt s;
+        for (const Teil& teil : teile) {
+            const auto& v = teil.funde;
+            const auto i = f ? std::lower_bound(v.begin(), v.end(), *f, FundVorher{}) - v.begin()
+                             : static_cast<std::ptrdiff_t>(v.size());
+            s.ab.push_back(static_cast<std::size_t>(i));
+            s.platz += static_cast<std::size_t>(i);
+        }
+        return s;
+    };
+    std::size_t gesamt = 0;
+    for (const Teil& teil : teile)
+        gesamt += teil.funde.size();
+    const std::size_t n = std::min(höchstens, gesamt);
+    constexpr std::size_t kJeFaden = 512;
+    const auto bauer = static_cast<unsigned>(std::min<std::size_t>(fäden, (n + kJeFaden - 1) / kJeFaden));
+    // Cuts at even steps through each part, and for each thread the one nearest its share.
+    std::vector<Schnitt> kandidaten;
+    for (const Teil& teil : teile)
+        for (unsigned j = 1; j < bauer && !teil.funde.empty(); ++j)
+            kandidaten.push_back(schneiden(&teil.funde[teil.funde.size() * j / bauer]));
+    std::sort(kandidaten.begin(), kandidaten.end(), [](const Schnitt& a, const Schnitt& b) { return a.platz < b.platz; });
+    std::vector<Schnitt> schnitte(bauer + 1);
+    schnitte[0].ab.assign(teile.size(), 0);
+    schnitte[bauer] = schneiden(nullptr);
+    std::size_t k = 0;
+    for (unsigned t = 1; t < bauer; ++t) {
+        const std::size_t ziel = n * t / bauer;
+        while (k + 1 < kandidaten.size() && kandidaten[k + 1].platz <= ziel)
+            ++k;
+        if (k + 1 < kandidaten.size() && kandidaten[k].platz < ziel &&
+            kandidaten[k + 1].platz - ziel < ziel - kandidaten[k].platz)
+            ++k;
+        schnitte[t] = kandidaten[k];
+    }
+    e.züge.resize(n);
+    auto bauen = [&](unsigned t) {
+        if (t >= bauer) return;
+        struct Lauf {
+            const Fund *von, *bis;
+        };
+        std::vector<Lauf> läufe;
+        for (std::size_t p = 0; p < teile.size(); ++p) {
+            const Fund* v = teile[p].funde.data();
+            läufe.push_back({v + schnitte[t].ab[p], v + schnitte[t + 1].ab[p]});
+        }
+        for (std::size_t platz = schnitte[t].platz; platz < n && platz < schnitte[t + 1].platz; ++platz) {
+            Lauf* bester = nullptr;
+            for (Lauf& l : läufe)
+                if (l.von != l.bis && (!bester || FundVorher{}(*l.von, *bester->von))) bester = &l;
+            ZugFüllen(*bester->von++, e.züge[platz]);
+        }
+    };
+    if (bauer > 1)
+        helfer.Ausführen(bauen);
+    else
+        bauen(0);
+    return e;
 }
 
 }  // namespace

@@ -194,3 +194,33 @@ TEST(BrettOrakel, BlanksFuerMehrfacheBuchstaben) {
 
 }  // namespace
 }  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+TEST(BrettOrakel, TausendeZügeAusMehrerenTeilen) {
+    // Every pair of letters a word and blanks on the rack: thousands of moves, so that the
+    // parts of the search are merged by several threads, and one anchor holds many of them.
+    std::vector<std::string> wörter;
+    for (int a = 0; a < kBuchstabenAnzahl; ++a)
+        for (int b = 0; b < kBuchstabenAnzahl; ++b)
+            wörter.push_back({static_cast<char>(BuchstabeAusIndex(a)), static_cast<char>(BuchstabeAusIndex(b))});
+    for (const char* w : {"ERN", "ERNTE", "RENTE", "NEST", "TRESEN", "ENTERN", "STERNE"})
+        wörter.push_back(w);
+    std::vector<std::string_view> sichten(wörter.begin(), wörter.end());
+    const Wortgraph graph = Wortgraph::AusWörtern(sichten);
+    const BuchstabenWerte werte = test::DeutscheWerte();
+    const Brett brett = test::BrettMit({{"8G", "ERNTE"}, {"K7", "NEST"}});
+    for (const char* bank : {"RENT??S", "E?"}) {
+        SCOPED_TRACE(bank);
+        const std::vector<Zug> erwartet = orakel::AlleZüge(brett, wörter, werte, bank);
+        const ZugErgebnis alle = ZügeFinden(brett, graph, werte, bank);
+        EXPECT_EQ(Zeilen(alle.züge), Zeilen(erwartet));
+        EXPECT_EQ(alle.anzahl, erwartet.size());
+        BesteWieDieListe(brett, graph, werte, bank, erwartet);
+        RecordProperty(std::string("moves ") + bank, static_cast<int>(erwartet.size()));
+    }
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -182,12 +182,12 @@ TEST_F(BrettFensterTest, SuchenVorschauUndLegen) {
     EXPECT_EQ(Zeilen(), QStringList({"7|MA|I7|M|E", "7|AM|I8|M|E"}));
     EXPECT_EQ(Text("lblAnzahl"), QStringLiteral("2 Züge"));
     ASSERT_TRUE(feld->Vorschau().has_value());
-    EXPECT_EQ(feld->Vorschau()->steine, (std::vector<GelegterStein>{{6, 8, 'M', false}}));
+    EXPECT_EQ(feld->Vorschau()->steine, (Steinliste{{6, 8, 'M', false}}));
 
     liste->setFocus();
     QTest::keyClick(liste, Qt::Key_Down);
     ASSERT_TRUE(feld->Vorschau().has_value());
-    EXPECT_EQ(feld->Vorschau()->steine, (std::vector<GelegterStein>{{8, 8, 'M', false}}));
+    EXPECT_EQ(feld->Vorschau()->steine, (Steinliste{{8, 8, 'M', false}}));
     // The preview is not part of the position.
     EXPECT_EQ(Belegung(feld->Eingabe().Stellung()), QStringLiteral("H8:H I8:A J8:U K8:S"));
     EXPECT_EQ(Ungesehen('M'), 3);
