@@ -207,6 +207,22 @@ private:
         f.querLänge = static_cast<std::int8_t>(unten - oben + 1);
         for (int i = oben; i <= unten; ++i)
             if (i != r) f.querPunkte += felder_[i][c].punkte;
+        if (oben == r && unten - r < Anfangsbaum::kTiefe) {
+            // Above a word: the letters that make a word in front of it, read backwards through
+            // the beginnings instead of trying each letter with the whole word.
+            std::uint32_t k = Anfangsbaum::kWurzel;
+            for (int i = unten; i > r; --i) {
+                const Anfangsbaum::Knoten& n = anfänge_.An(k);
+                const int b = felder_[i][c].buchstabe;
+                if (!(n.weiter >> b & 1)) return;
+                k = n.erste + Wortgraph::BitsZählen(n.weiter & ((1u << b) - 1));
+            }
+            const Anfangsbaum::Knoten& n = anfänge_.An(k);
+            std::uint32_t kind = n.erste;
+            for (std::uint32_t m = n.weiter; m; m &= m - 1, ++kind)
+                if (anfänge_.An(kind).istWort) f.querMaske |= 1u << __builtin_ctz(m);
+            return;
+        }
         Wortgraph::Knoten k = graph_.Wurzel();
         for (int i = oben; i < r; ++i) {
             const int b = felder_[i][c].buchstabe;
