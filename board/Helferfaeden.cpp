@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "board/Treffpunkt.h"
+
 namespace quorvel {
 
 Helferfäden& Helferfäden::Gemeinsame() {
@@ -21,46 +23,35 @@ Helferfäden::Helferfäden(unsigned anzahl) {
 }
 
 Helferfäden::~Helferfäden() {
-    {
-        std::lock_guard<std::mutex> l(sperre_);
-        ende_ = true;
-    }
-    start_.notify_all();
+    ende_.store(true, std::memory_order_release);
+    runde_.fetch_add(1, std::memory_order_release);
+    runde_.notify_all();
     for (std::thread& f : fäden_)
         f.join();
 }
 
 void Helferfäden::Ausführen(const std::function<void(unsigned)>& arbeit) {
     std::lock_guard<std::mutex> aufruf(aufrufSperre_);
-    {
-        std::lock_guard<std::mutex> l(sperre_);
-        arbeit_ = &arbeit;
-        offen_ = static_cast<unsigned>(fäden_.size());
-        ++runde_;
-    }
-    start_.notify_all();
+    arbeit_ = &arbeit;
+    offen_.store(static_cast<unsigned>(fäden_.size()), std::memory_order_relaxed);
+    runde_.fetch_add(1, std::memory_order_release);
+    runde_.notify_all();
     arbeit(0);
-    std::unique_lock<std::mutex> l(sperre_);
-    fertig_.wait(l, [this] { return offen_ == 0; });
+    // The work is shared out evenly: the helpers end about when the caller does.
+    WachWarten([this] { return offen_.load(std::memory_order_acquire) == 0; });
+    for (unsigned o; (o = offen_.load(std::memory_order_acquire)) != 0;)
+        offen_.wait(o, std::memory_order_acquire);
     arbeit_ = nullptr;
 }
 
 void Helferfäden::Warten(unsigned nummer) {
-    std::size_t gesehen = 0;
+    std::uint32_t gesehen = 0;
     for (;;) {
-        const std::function<void(unsigned)>* arbeit;
-        {
-            std::unique_lock<std::mutex> l(sperre_);
-            start_.wait(l, [&] { return ende_ || runde_ != gesehen; });
-            if (ende_) return;
-            gesehen = runde_;
-            arbeit = arbeit_;
-        }
-        (*arbeit)(nummer);
-        {
-            std::lock_guard<std::mutex> l(sperre_);
-            if (--offen_ == 0) fertig_.notify_one();
-        }
+        runde_.wait(gesehen, std::memory_order_acquire);
+        if (ende_.load(std::memory_order_acquire)) return;
+        gesehen = runde_.load(std::memory_order_acquire);
+        (*arbeit_)(nummer);
+        if (offen_.fetch_sub(1, std::memory_order_acq_rel) == 1) offen_.notify_one();
     }
 }
 

@@ -2,8 +2,9 @@
 // A few threads kept for the move search, so that a search with blanks can share out its work
 // without paying for starting threads each time.
 
-#include <condition_variable>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -32,13 +33,11 @@ private:
     void Warten(unsigned nummer);
 
     std::vector<std::thread> fäden_;
-    std::mutex sperre_;
     std::mutex aufrufSperre_;
-    std::condition_variable start_, fertig_;
     const std::function<void(unsigned)>* arbeit_ = nullptr;
-    std::size_t runde_ = 0;
-    unsigned offen_ = 0;
-    bool ende_ = false;
+    std::atomic<std::uint32_t> runde_{0};  // counts the rounds; the helpers wait for the next
+    std::atomic<unsigned> offen_{0};       // helpers still at work in this round
+    std::atomic<bool> ende_{false};
 };
 
 }  // namespace quorvel

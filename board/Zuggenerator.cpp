@@ -4,8 +4,10 @@
 #include <array>
 #include <atomic>
 #include <exception>
+#include <optional>
 
 #include "board/Helferfaeden.h"
+#include "board/Treffpunkt.h"
 #include "board/Praemien.h"
 #include "data/ZahlLesen.h"
 
@@ -587,30 +589,13 @@ ZugErgebnis Ausgeben(ZugErgebnis e, std::vector<Fund>& funde, std::size_t höchs
     return e;
 }
 
-// Racks with blanks make many times the work of one without: the anchors of both directions
-// are shared out among a few threads, each with a generator of its own that keeps the best of
-// its moves (or all of them) and sorts them. The output order is total, so the merged result
-// is the same whatever the threads did, and the union of each part's best holds the best of all.
-ZugErgebnis TeileAbsuchen(const Brett& brett, const Wortgraph& graph, const std::array<int, kBuchstabenAnzahl>& punkte,
-                          const std::array<int, kBuchstabenAnzahl>& bank, int blanks, std::size_t höchstens,
-                          Helferfäden& helfer) {
-    struct Teil {
-        std::vector<Fund> funde;
-        std::size_t anzahl = 0;
-        std::exception_ptr fehler;
-    };
-    const unsigned fäden = helfer.Teilnehmer();
-    std::vector<Teil> teile(fäden);
-    // The squares and cross checks once for all threads.
-    Sammlung keine(teile[0].funde, 0);
-    Generator quer(graph, punkte, bank, blanks, keine), senkrecht(graph, punkte, bank, blanks, keine);
-    quer.Vorbereiten(brett, false);
-    senkrecht.Vorbereiten(brett, true);
-    // The work in pieces of one anchor and one letter on it, taken one at a time as each thread
-    // gets free: an open anchor can make half of all the moves.
-    struct Stück {
-        std::uint8_t senkrecht, zeile, spalte, buchstabe;
-    };
+// The work of a search in pieces of one anchor and one letter on it: an open anchor can make
+// half of all the moves.
+struct Stück {
+    std::uint8_t senkrecht, zeile, spalte, buchstabe;
+};
+
+std::vector<Stück> StückeListe(const Generator& quer, const Generator& senkrecht) {
     std::vector<Stück> stücke;
     for (const Generator* g : {&quer, &senkrecht})
         for (int r = 0; r < N; ++r)
@@ -618,10 +603,139 @@ ZugErgebnis TeileAbsuchen(const Brett& brett, const Wortgraph& graph, const std:
                 for (std::uint32_t m = g->AnkerBuchstaben(r, c); m; m &= m - 1)
                     stücke.push_back({static_cast<std::uint8_t>(g == &senkrecht), static_cast<std::uint8_t>(r),
                                       static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(__builtin_ctz(m))});
+    return stücke;
+}
+
+// One thread's found moves, sorted, and the count of all it found.
+struct Teil {
+    std::vector<Fund> funde;
+    std::size_t anzahl = 0;
+    std::exception_ptr fehler;
+};
+
+// How the sorted parts are merged into the output by a few threads at once: each between two
+// cuts through all parts; a cut's place in the output is the number of moves before it.
+class Zusammenführung {
+public:
+    Zusammenführung(const std::vector<Teil>& teile, std::size_t höchstens, unsigned fäden) : teile_(teile) {
+        std::size_t gesamt = 0;
+        for (const Teil& teil : teile)
+            gesamt += teil.funde.size();
+        n_ = std::min(höchstens, gesamt);
+        // Below this many moves a thread of its own is not worth it.
+        constexpr std::size_t kJeFaden = 512;
+        bauer_ = static_cast<unsigned>(std::min<std::size_t>(fäden, (n_ + kJeFaden - 1) / kJeFaden));
+        // Candidate cuts at even steps through each part, and for each thread the nearest its share.
+        std::vector<Schnitt> kandidaten;
+        for (const Teil& teil : teile)
+            for (unsigned j = 1; j < bauer_ && !teil.funde.empty(); ++j)
+                kandidaten.push_back(Schneiden(&teil.funde[teil.funde.size() * j / bauer_]));
+        std::sort(kandidaten.begin(), kandidaten.end(),
+                  [](const Schnitt& a, const Schnitt& b) { return a.platz < b.platz; });
+        schnitte_.resize(bauer_ + 1);
+        schnitte_[0].ab.assign(teile.size(), 0);
+        schnitte_[bauer_] = Schneiden(nullptr);
+        std::size_t k = 0;
+        for (unsigned t = 1; t < bauer_; ++t) {
+            const std::size_t ziel = n_ * t / bauer_;
+            while (k + 1 < kandidaten.size() && kandidaten[k + 1].platz <= ziel)
+                ++k;
+            if (k + 1 < kandidaten.size() && kandidaten[k].platz < ziel &&
+                kandidaten[k + 1].platz - ziel < ziel - kandidaten[k].platz)
+                ++k;
+            schnitte_[t] = kandidaten[k];
+        }
+        // Each thread's stretch of every part, laid out here: the threads must not allocate.
+        const std::size_t p = teile.size();
+        läufe_.resize(bauer_ * p);
+        for (unsigned t = 0; t < bauer_; ++t)
+            for (std::size_t i = 0; i < p; ++i) {
+                const Fund* v = teile[i].funde.data();
+                läufe_[t * p + i] = {v + schnitte_[t].ab[i], v + schnitte_[t + 1].ab[i]};
+            }
+    }
+
+    std::size_t Anzahl() const { return n_; }
+    unsigned Bauer() const { return bauer_; }
+
+    // Thread t's share of the moves, into züge (already n long).
+    void Bauen(unsigned t, std::vector<Zug>& züge) {
+        if (t >= bauer_) return;
+        const std::size_t p = teile_.size();
+        Lauf* const eigene = läufe_.data() + t * p;
+        for (std::size_t platz = schnitte_[t].platz; platz < n_ && platz < schnitte_[t + 1].platz; ++platz) {
+            Lauf* bester = nullptr;
+            for (Lauf* l = eigene; l != eigene + p; ++l)
+                if (l->von != l->bis && (!bester || FundVorher{}(*l->von, *bester->von))) bester = l;
+            ZugFüllen(*bester->von++, züge[platz]);
+        }
+    }
+
+private:
+    struct Schnitt {
+        std::size_t platz = 0;
+        std::vector<std::size_t> ab;  // per part, its first move after the cut
+    };
+    struct Lauf {
+        const Fund *von, *bis;
+    };
+
+    // The cut before move f, or after all moves.
+    Schnitt Schneiden(const Fund* f) const {
+        Schnitt s;
+        for (const Teil& teil : teile_) {
+            const auto& v = teil.funde;
+            const auto i = f ? std::lower_bound(v.begin(), v.end(), *f, FundVorher{}) - v.begin()
+                             : static_cast<std::ptrdiff_t>(v.size());
+            s.ab.push_back(static_cast<std::size_t>(i));
+            s.platz += static_cast<std::size_t>(i);
+        }
+        return s;
+    }
+
+    const std::vector<Teil>& teile_;
+    std::size_t n_ = 0;
+    unsigned bauer_ = 0;
+    std::vector<Schnitt> schnitte_;
+    std::vector<Lauf> läufe_;
+};
+
+// Racks with blanks make many times the work of one without: it is shared out among a few
+// threads in one round. The squares of the two directions are prepared; then each thread takes
+// pieces one at a time as it gets free, with a generator of its own that keeps the best of its
+// moves (or all of them) and sorts them; then they merge the parts into the output together.
+// The output order is total, so the result is the same whatever the threads did, and the
+// union of each part's best holds the best of all.
+ZugErgebnis TeileAbsuchen(const Brett& brett, const Wortgraph& graph, const std::array<int, kBuchstabenAnzahl>& punkte,
+                          const std::array<int, kBuchstabenAnzahl>& bank, int blanks, std::size_t höchstens,
+                          Helferfäden& helfer) {
+    const unsigned fäden = helfer.Teilnehmer();
+    std::vector<Teil> teile(fäden);
+    Sammlung keine(teile[0].funde, 0);  // the templates below find nothing themselves
+    Generator quer(graph, punkte, bank, blanks, keine), senkrecht(graph, punkte, bank, blanks, keine);
+    std::vector<Stück> stücke;
+    std::optional<Zusammenführung> zusammen;
+    std::exception_ptr fehler;
+    // The two preparations go to the first to come, usually the caller, while the helpers wake.
+    std::atomic<int> vergeben{0}, vorbereitet{0};
+    Ereignis bereit;
+    Treffpunkt gefunden(fäden);
     std::atomic<std::size_t> nächstes{0};
+    ZugErgebnis e;
     helfer.Ausführen([&](unsigned t) {
+        for (int d; (d = vergeben++) < 2;) {
+            (d == 0 ? quer : senkrecht).Vorbereiten(brett, d == 1);
+            if (++vorbereitet < 2) continue;
+            try {
+                stücke = StückeListe(quer, senkrecht);
+            } catch (...) {
+                fehler = std::current_exception();
+            }
+            bereit.Melden();
+        }
+        bereit.Abwarten();
+        Teil& teil = teile[t];
         try {
-            Teil& teil = teile[t];
             teil.funde.reserve(std::min<std::size_t>(höchstens, 1024));
             Sammlung sammlung(teil.funde, höchstens);
             Generator eigenQuer(quer, sammlung), eigenSenkrecht(senkrecht, sammlung);
@@ -632,78 +746,25 @@ ZugErgebnis TeileAbsuchen(const Brett& brett, const Wortgraph& graph, const std:
             teil.anzahl = sammlung.Anzahl();
             sammlung.Ordnen();
         } catch (...) {
-            teile[t].fehler = std::current_exception();
+            teil.fehler = std::current_exception();
         }
+        gefunden.Treffen([&]() noexcept {
+            for (const Teil& x : teile)
+                if (x.fehler && !fehler) fehler = x.fehler;
+            if (fehler) return;
+            try {
+                zusammen.emplace(teile, höchstens, fäden);
+                e.züge.resize(zusammen->Anzahl());
+            } catch (...) {
+                fehler = std::current_exception();
+                zusammen.reset();
+            }
+        });
+        if (zusammen) zusammen->Bauen(t, e.züge);
     });
-    ZugErgebnis e;
-    for (Teil& teil : teile) {
-        if (teil.fehler) std::rethrow_exception(teil.fehler);
+    if (fehler) std::rethrow_exception(fehler);
+    for (const Teil& teil : teile)
         e.anzahl += teil.anzahl;
-    }
-    // The sorted parts are merged into the moves by a few threads at once, each between two
-    // cuts through all parts; a cut's place in the output is the number of moves before it.
-    struct Schnitt {
-        std::size_t platz = 0;
-        std::vector<std::size_t> ab;  // per part, its first move after the cut
-    };
-    auto schneiden = [&](const Fund* f) {
-        Schnitt s;
-        for (const Teil& teil : teile) {
-            const auto& v = teil.funde;
-            const auto i = f ? std::lower_bound(v.begin(), v.end(), *f, FundVorher{}) - v.begin()
-                             : static_cast<std::ptrdiff_t>(v.size());
-            s.ab.push_back(static_cast<std::size_t>(i));
-            s.platz += static_cast<std::size_t>(i);
-        }
-        return s;
-    };
-    std::size_t gesamt = 0;
-    for (const Teil& teil : teile)
-        gesamt += teil.funde.size();
-    const std::size_t n = std::min(höchstens, gesamt);
-    constexpr std::size_t kJeFaden = 512;
-    const auto bauer = static_cast<unsigned>(std::min<std::size_t>(fäden, (n + kJeFaden - 1) / kJeFaden));
-    // Cuts at even steps through each part, and for each thread the one nearest its share.
-    std::vector<Schnitt> kandidaten;
-    for (const Teil& teil : teile)
-        for (unsigned j = 1; j < bauer && !teil.funde.empty(); ++j)
-            kandidaten.push_back(schneiden(&teil.funde[teil.funde.size() * j / bauer]));
-    std::sort(kandidaten.begin(), kandidaten.end(), [](const Schnitt& a, const Schnitt& b) { return a.platz < b.platz; });
-    std::vector<Schnitt> schnitte(bauer + 1);
-    schnitte[0].ab.assign(teile.size(), 0);
-    schnitte[bauer] = schneiden(nullptr);
-    std::size_t k = 0;
-    for (unsigned t = 1; t < bauer; ++t) {
-        const std::size_t ziel = n * t / bauer;
-        while (k + 1 < kandidaten.size() && kandidaten[k + 1].platz <= ziel)
-            ++k;
-        if (k + 1 < kandidaten.size() && kandidaten[k].platz < ziel &&
-            kandidaten[k + 1].platz - ziel < ziel - kandidaten[k].platz)
-            ++k;
-        schnitte[t] = kandidaten[k];
-    }
-    e.züge.resize(n);
-    auto bauen = [&](unsigned t) {
-        if (t >= bauer) return;
-        struct Lauf {
-            const Fund *von, *bis;
-        };
-        std::vector<Lauf> läufe;
-        for (std::size_t p = 0; p < teile.size(); ++p) {
-            const Fund* v = teile[p].funde.data();
-            läufe.push_back({v + schnitte[t].ab[p], v + schnitte[t + 1].ab[p]});
-        }
-        for (std::size_t platz = schnitte[t].platz; platz < n && platz < schnitte[t + 1].platz; ++platz) {
-            Lauf* bester = nullptr;
-            for (Lauf& l : läufe)
-                if (l.von != l.bis && (!bester || FundVorher{}(*l.von, *bester->von))) bester = &l;
-            ZugFüllen(*bester->von++, e.züge[platz]);
-        }
-    };
-    if (bauer > 1)
-        helfer.Ausführen(bauen);
-    else
-        bauen(0);
     return e;
 }
 
