@@ -1,0 +1,53 @@
+#pragma once
+// The moves that several threads found, each part sorted, merged into the output by the
+// threads together; part of the move search, not for use elsewhere.
+
+#include <cstddef>
+#include <exception>
+#include <vector>
+
+#include "board/Fund.h"
+#include "board/Zug.h"
+
+namespace quorvel::zugsuche {
+
+// One thread's found moves, sorted, and the count of all it found.
+struct Teil {
+    std::vector<Fund> funde;
+    std::size_t anzahl = 0;
+    std::exception_ptr fehler;
+};
+
+// How the sorted parts are merged into the output by a few threads at once: each between two
+// cuts through all parts; a cut's place in the output is the number of moves before it.
+class Zusammenführung {
+public:
+    // The best höchstens of all parts' moves, shared out among up to fäden threads.
+    Zusammenführung(const std::vector<Teil>& teile, std::size_t höchstens, unsigned fäden);
+
+    // How many moves the output gets.
+    std::size_t Anzahl() const { return n_; }
+    // Thread t's share of the moves, written into züge (already Anzahl() long). Allocates
+    // nothing and does not throw.
+    void Bauen(unsigned t, std::vector<Zug>& züge) noexcept;
+
+private:
+    struct Schnitt {
+        std::size_t platz = 0;
+        std::vector<std::size_t> ab;  // per part, its first move after the cut
+    };
+    struct Lauf {
+        const Fund *von, *bis;
+    };
+
+    // The cut before move f, or after all moves.
+    Schnitt Schneiden(const Fund* f) const;
+
+    const std::vector<Teil>& teile_;
+    std::size_t n_ = 0;
+    unsigned bauer_ = 0;
+    std::vector<Schnitt> schnitte_;
+    std::vector<Lauf> läufe_;  // each thread's stretch of every part
+};
+
+}  // namespace quorvel::zugsuche
