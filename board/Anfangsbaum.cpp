@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "board/Helferfaeden.h"
 #include "board/Wortgraph.h"
 
 namespace quorvel {
@@ -51,17 +52,27 @@ Anfangsbaum Anfangsbaum::AusWortgraph(const Wortgraph& graph) {
     Sammler s{graph, {}, {}};
     s.stufen[0].push_back({0, graph.Wurzel(), 0});
     s.Besuchen(graph.Wurzel(), 0);
+    // The levels sort side by side. The same run from several beginnings is kept once, as the
+    // entry of the beginning if it is one (a run that begins a word has one node).
+    Helferfäden& helfer = Helferfäden::Gemeinsame();
+    helfer.Ausführen([&](unsigned t) {
+        for (std::size_t m = t; m < s.stufen.size(); m += helfer.Teilnehmer()) {
+            auto& stufe = s.stufen[m];
+            std::sort(stufe.begin(), stufe.end(),
+                      [](const Eintrag& a, const Eintrag& b) { return a.schlüssel < b.schlüssel; });
+            std::size_t behalten = 0;
+            for (std::size_t i = 0; i < stufe.size();) {
+                Eintrag e = stufe[i];
+                for (++i; i < stufe.size() && stufe[i].schlüssel == e.schlüssel; ++i)
+                    if (stufe[i].graphKnoten != kKeinAnfang) e = stufe[i];
+                stufe[behalten++] = e;
+            }
+            stufe.erase(stufe.begin() + static_cast<std::ptrdiff_t>(behalten), stufe.end());
+        }
+    });
     std::size_t gesamt = 0;
-    for (auto& stufe : s.stufen) {
-        // The same run from several beginnings once; the entry of a beginning first.
-        std::sort(stufe.begin(), stufe.end(), [](const Eintrag& a, const Eintrag& b) {
-            return a.schlüssel != b.schlüssel ? a.schlüssel < b.schlüssel : a.graphKnoten < b.graphKnoten;
-        });
-        stufe.erase(std::unique(stufe.begin(), stufe.end(),
-                                [](const Eintrag& a, const Eintrag& b) { return a.schlüssel == b.schlüssel; }),
-                    stufe.end());
+    for (const auto& stufe : s.stufen)
         gesamt += stufe.size();
-    }
     Anfangsbaum baum;
     baum.knoten_.resize(gesamt);
     std::size_t basis = 0;

@@ -141,24 +141,39 @@ namespace {
 // The words in one buffer, sorted, then fed to the builder.
 template <typename Quelle>
 Wortgraph Bauen(std::size_t anzahl, Quelle eintrag) {
+    // Each word with its first twelve letters as a number (five bits each, 0 after the end), so
+    // that most comparisons are of numbers; only words alike that far compare the rest.
+    struct Wort {
+        std::uint64_t kopf;
+        std::uint32_t anfang;
+        std::uint8_t länge;
+    };
+    constexpr std::size_t kKopf = 12;
     std::string puffer;
-    std::vector<std::pair<std::size_t, std::uint8_t>> wörter;
+    std::vector<Wort> wörter;
     wörter.reserve(anzahl);
     std::string wort;
     for (std::size_t i = 0; i < anzahl; ++i) {
         if (!WortUmschreiben(eintrag(i), wort)) continue;
-        wörter.emplace_back(puffer.size(), static_cast<std::uint8_t>(wort.size()));
+        if (puffer.size() + wort.size() > UINT32_MAX) throw std::length_error("word list too large");
+        std::uint64_t kopf = 0;
+        for (std::size_t k = 0; k < kKopf; ++k)
+            kopf = kopf << 5 | (k < wort.size() ? static_cast<std::uint8_t>(wort[k]) : 0u);
+        wörter.push_back({kopf, static_cast<std::uint32_t>(puffer.size()), static_cast<std::uint8_t>(wort.size())});
         puffer += wort;
     }
     const char* basis = puffer.data();
-    std::sort(wörter.begin(), wörter.end(), [basis](const auto& a, const auto& b) {
-        const int c = std::memcmp(basis + a.first, basis + b.first, std::min(a.second, b.second));
-        return c != 0 ? c < 0 : a.second < b.second;
+    std::sort(wörter.begin(), wörter.end(), [basis](const Wort& a, const Wort& b) {
+        if (a.kopf != b.kopf) return a.kopf < b.kopf;
+        if (a.länge <= kKopf || b.länge <= kKopf) return a.länge < b.länge;
+        const int c = std::memcmp(basis + a.anfang + kKopf, basis + b.anfang + kKopf,
+                                  std::min(a.länge, b.länge) - kKopf);
+        return c != 0 ? c < 0 : a.länge < b.länge;
     });
     Wortgraph g;
     WortgraphBauer bauer(g);
-    for (const auto& [anfang, länge] : wörter)
-        bauer.Hinzufügen(std::string_view(basis + anfang, länge));
+    for (const Wort& w : wörter)
+        bauer.Hinzufügen(std::string_view(basis + w.anfang, w.länge));
     bauer.Fertig();
     return g;
 }
