@@ -67,6 +67,7 @@ ZugErgebnis TeileAbsuchen(const Brett& brett, const Wortgraph& graph, const std:
     std::atomic<int> vergeben{0}, vorbereitet{0};
     Ereignis bereit;
     Treffpunkt gefunden(fäden);
+    Ereignis angelegt;
     std::atomic<std::size_t> nächstes{0};
     ZugErgebnis e;
     helfer.Ausführen([&](unsigned t) {
@@ -101,12 +102,23 @@ ZugErgebnis TeileAbsuchen(const Brett& brett, const Wortgraph& graph, const std:
             if (fehler) return;
             try {
                 zusammen.emplace(teile, höchstens, fäden);
-                e.züge.resize(zusammen->Anzahl());
             } catch (...) {
                 fehler = std::current_exception();
                 zusammen.reset();
             }
         });
+        // The result on the caller's heap, where the next search finds the memory again.
+        if (t == 0) {
+            try {
+                if (zusammen) e.züge.resize(zusammen->Anzahl());
+            } catch (...) {
+                fehler = std::current_exception();
+                zusammen.reset();
+            }
+            angelegt.Melden();
+        } else {
+            angelegt.Abwarten();
+        }
         if (zusammen) zusammen->Bauen(t, e.züge);
     });
     if (fehler) std::rethrow_exception(fehler);

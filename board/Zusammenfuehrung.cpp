@@ -13,58 +13,41 @@ Zusammenführung::Zusammenführung(const std::vector<Teil>& teile, std::size_t h
     // Below this many moves a thread of its own is not worth it.
     constexpr std::size_t kJeFaden = 512;
     bauer_ = static_cast<unsigned>(std::min<std::size_t>(fäden, (n_ + kJeFaden - 1) / kJeFaden));
-    // Candidate cuts at even steps through each part, and for each thread the nearest its share.
-    std::vector<Schnitt> kandidaten;
-    for (const Teil& teil : teile)
-        for (unsigned j = 1; j < bauer_ && !teil.funde.empty(); ++j)
-            kandidaten.push_back(Schneiden(&teil.funde[teil.funde.size() * j / bauer_]));
-    std::sort(kandidaten.begin(), kandidaten.end(),
-              [](const Schnitt& a, const Schnitt& b) { return a.platz < b.platz; });
-    schnitte_.resize(bauer_ + 1);
-    schnitte_[0].ab.assign(teile.size(), 0);
-    schnitte_[bauer_] = Schneiden(nullptr);
-    std::size_t k = 0;
-    for (unsigned t = 1; t < bauer_; ++t) {
-        const std::size_t ziel = n_ * t / bauer_;
-        while (k + 1 < kandidaten.size() && kandidaten[k + 1].platz <= ziel)
-            ++k;
-        if (k + 1 < kandidaten.size() && kandidaten[k].platz < ziel &&
-            kandidaten[k + 1].platz - ziel < ziel - kandidaten[k].platz)
-            ++k;
-        schnitte_[t] = kandidaten[k];
+    if (bauer_ > 1) {
+        // bauer_ moves at even steps through each part; every bauer_-th of them all, in order,
+        // divides the output into shares of about even size (as in sorting by regular samples).
+        std::vector<Fund> proben;
+        for (const Teil& teil : teile)
+            for (unsigned j = 0; j < bauer_ && !teil.funde.empty(); ++j)
+                proben.push_back(teil.funde[teil.funde.size() * j / bauer_]);
+        std::sort(proben.begin(), proben.end(), FundVorher{});
+        const std::size_t schritt = proben.size() / bauer_;
+        for (unsigned t = 1; t < bauer_; ++t)
+            teiler_.push_back(proben[t * schritt]);
     }
-    // Laid out here: the threads must not allocate.
-    const std::size_t p = teile.size();
-    läufe_.resize(bauer_ * p);
-    for (unsigned t = 0; t < bauer_; ++t)
-        for (std::size_t i = 0; i < p; ++i) {
-            const Fund* v = teile[i].funde.data();
-            läufe_[t * p + i] = {v + schnitte_[t].ab[i], v + schnitte_[t + 1].ab[i]};
-        }
+    läufe_.resize(bauer_ * teile.size());
 }
 
 void Zusammenführung::Bauen(unsigned t, std::vector<Zug>& züge) noexcept {
     if (t >= bauer_) return;
     const std::size_t p = teile_.size();
     Lauf* const eigene = läufe_.data() + t * p;
-    for (std::size_t platz = schnitte_[t].platz; platz < n_ && platz < schnitte_[t + 1].platz; ++platz) {
+    std::size_t platz = 0;
+    for (std::size_t i = 0; i < p; ++i) {
+        const Fund* anfang = teile_[i].funde.data();
+        const Fund* ende = anfang + teile_[i].funde.size();
+        const Fund* von = t == 0 ? anfang : std::lower_bound(anfang, ende, teiler_[t - 1], FundVorher{});
+        const Fund* bis = t + 1 == bauer_ ? ende : std::lower_bound(anfang, ende, teiler_[t], FundVorher{});
+        eigene[i] = {von, bis};
+        platz += static_cast<std::size_t>(von - anfang);
+    }
+    for (; platz < n_; ++platz) {
         Lauf* bester = nullptr;
         for (Lauf* l = eigene; l != eigene + p; ++l)
             if (l->von != l->bis && (!bester || FundVorher{}(*l->von, *bester->von))) bester = l;
+        if (!bester) break;
         ZugFüllen(*bester->von++, züge[platz]);
     }
-}
-
-Zusammenführung::Schnitt Zusammenführung::Schneiden(const Fund* f) const {
-    Schnitt s;
-    for (const Teil& teil : teile_) {
-        const auto& v = teil.funde;
-        const auto i = f ? std::lower_bound(v.begin(), v.end(), *f, FundVorher{}) - v.begin()
-                         : static_cast<std::ptrdiff_t>(v.size());
-        s.ab.push_back(static_cast<std::size_t>(i));
-        s.platz += static_cast<std::size_t>(i);
-    }
-    return s;
 }
 
 }  // namespace quorvel::zugsuche

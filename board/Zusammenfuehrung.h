@@ -18,8 +18,9 @@ struct Teil {
     std::exception_ptr fehler;
 };
 
-// How the sorted parts are merged into the output by a few threads at once: each between two
-// cuts through all parts; a cut's place in the output is the number of moves before it.
+// How the sorted parts are merged into the output by a few threads at once. Each thread takes
+// the moves between two dividing moves, picked from even steps through every part; its first
+// place in the output is the number of moves before its first divider.
 class Zusammenführung {
 public:
     // The best höchstens of all parts' moves, shared out among up to fäden threads.
@@ -32,22 +33,15 @@ public:
     void Bauen(unsigned t, std::vector<Zug>& züge) noexcept;
 
 private:
-    struct Schnitt {
-        std::size_t platz = 0;
-        std::vector<std::size_t> ab;  // per part, its first move after the cut
-    };
     struct Lauf {
         const Fund *von, *bis;
     };
 
-    // The cut before move f, or after all moves.
-    Schnitt Schneiden(const Fund* f) const;
-
     const std::vector<Teil>& teile_;
     std::size_t n_ = 0;
     unsigned bauer_ = 0;
-    std::vector<Schnitt> schnitte_;
-    std::vector<Lauf> läufe_;  // each thread's stretch of every part
+    std::vector<Fund> teiler_;  // bauer_ - 1 dividing moves, in order
+    std::vector<Lauf> läufe_;   // room for each thread's stretch of every part
 };
 
 }  // namespace quorvel::zugsuche
