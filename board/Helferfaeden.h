@@ -1,6 +1,6 @@
 #pragma once
-// A few threads kept for the move search, so that a search with blanks can share out its work
-// without paying for starting threads each time.
+// A few threads kept for the board's heavy work, so that a search with blanks can share out its
+// pieces, and the word graph's build its sorts, without paying for starting threads each time.
 
 #include <atomic>
 #include <cstddef>
@@ -14,8 +14,9 @@ namespace quorvel {
 
 class Helferfäden {
 public:
-    // The program's helpers, started on first use: seven beside the caller, one core fewer than
-    // the machine has where that is less (beyond eight the gain is small and the wake-up not).
+    // The program's helpers, started on first use: seven beside the caller, or one fewer than
+    // the machine has cores where that is less. More made small searches slower and the list
+    // of all moves no faster.
     static Helferfäden& Gemeinsame();
 
     explicit Helferfäden(unsigned anzahl);

@@ -30,7 +30,7 @@ public:
 
     class Zeiger {
     public:
-        Zeiger(const Platz* p) : p_(p) {}
+        explicit Zeiger(const Platz* p) : p_(p) {}
         GelegterStein operator*() const { return {p_->zeile, p_->spalte, p_->buchstabe, p_->blank}; }
         Zeiger& operator++() {
             ++p_;
@@ -70,7 +70,7 @@ public:
     }
 
 private:
-    std::array<Platz, kPlätze> plätze_;
+    std::array<Platz, kPlätze> plätze_{};
     std::uint8_t anzahl_ = 0;
 };
 

@@ -19,6 +19,7 @@ using namespace zugsuche;
 
 namespace {
 
+// The best höchstens of the moves found on one thread, in order, as Zug values.
 ZugErgebnis Ausgeben(ZugErgebnis e, std::vector<Fund>& funde, std::size_t höchstens) {
     const std::size_t n = std::min(höchstens, funde.size());
     if (n < funde.size())
@@ -30,6 +31,7 @@ ZugErgebnis Ausgeben(ZugErgebnis e, std::vector<Fund>& funde, std::size_t höchs
         ZugFüllen(funde[i], e.züge[i]);
     return e;
 }
+
 // The work of a search in pieces of one anchor and one letter on it: an open anchor can make
 // half of all the moves.
 struct Stück {
@@ -49,7 +51,7 @@ std::vector<Stück> StückeListe(const Ankersuche& quer, const Ankersuche& senkr
 
 // Racks with blanks make many times the work of one without: it is shared out among a few
 // threads in one round. The squares of the two directions are prepared; then each thread takes
-// pieces one at a time as it gets free, with a generator of its own that keeps the best of its
+// pieces one at a time as it gets free, with a search of its own that keeps the best of its
 // moves (or all of them) and sorts them; then they merge the parts into the output together.
 // The output order is total, so the result is the same whatever the threads did, and the
 // union of each part's best holds the best of all.
